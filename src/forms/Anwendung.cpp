@@ -1,0 +1,40 @@
+#include "forms/Anwendung.h"
+
+#include "forms/Form.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+
+#include <QKeyEvent>
+#include <QStyleFactory>
+
+namespace forms {
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    setQuitOnLastWindowClosed(false);
+    // One look on every desktop; the buttons draw their own colours on it.
+    setStyle(QStyleFactory::create("Fusion"));
+    QFont schrift("MS Sans Serif");
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+}
+
+bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
+    struct Tiefe {
+        Tiefe() { ++Handlertiefe(); }
+        ~Tiefe() {
+            if (--Handlertiefe() == 0) Aufräumen();
+        }
+    } tiefe;
+
+    if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
+        auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
+        if (fenster && fenster->Geladen()) {
+            const Taste t = Tastencode(*static_cast<QKeyEvent*>(ereignis));
+            if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;
+        }
+    }
+    return QApplication::notify(empfänger, ereignis);
+}
+
+} // namespace forms

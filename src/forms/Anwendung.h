@@ -1,0 +1,15 @@
+#pragma once
+// The application object of the game and its tests: it hands every key to the window before its
+// controls (key preview) and destroys closed windows once no handler runs any more.
+
+#include <QApplication>
+
+namespace forms {
+
+class Anwendung : public QApplication {
+public:
+    Anwendung(int& argc, char** argv);
+    bool notify(QObject* empfänger, QEvent* ereignis) override;
+};
+
+} // namespace forms

@@ -1,0 +1,37 @@
+#pragma once
+// A text file open for writing (Output cuts it, Append adds to it). Every open file is known, so
+// that the write-error dialog can close them all before the program ends.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace forms {
+
+enum class Modus { Output, Append };
+
+class Ausgabedatei {
+public:
+    // Nothing when the file cannot be opened.
+    static std::unique_ptr<Ausgabedatei> Öffnen(const std::filesystem::path& datei, Modus modus);
+    virtual ~Ausgabedatei();
+
+    // Writes the bytes straight to the file, so that a full disk shows here.
+    virtual bool Schreiben(std::string_view bytes);
+    void Schließen();
+
+    const std::filesystem::path& Pfad() const { return pfad_; }
+
+protected:
+    Ausgabedatei(std::FILE* datei, std::filesystem::path pfad);
+
+private:
+    std::FILE* datei_;
+    std::filesystem::path pfad_;
+};
+
+// Closes every file the program has open.
+void AlleDateienSchließen();
+
+} // namespace forms

@@ -1,0 +1,230 @@
+#include "forms/QtHost.h"
+
+#include "forms/Form.h"
+#include "forms/Register.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTranslator>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* Vordergrund() { return QApplication::activeWindow(); }
+} // namespace
+
+bool DeutscheTexteLaden() {
+    static bool geladen = [] {
+        auto* t = new QTranslator(qApp);
+        if (!t->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+        QCoreApplication::installTranslator(t);
+        return true;
+    }();
+    return geladen;
+}
+
+QtHost::QtHost() { DeutscheTexteLaden(); }
+
+std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe knöpfe, Symbol symbol,
+                                             const std::string& titel) {
+    auto box = std::make_unique<QMessageBox>(Vordergrund());
+    box->setWindowTitle(Q(titel));
+    box->setText(Q(text));
+    switch (symbol) {
+    case Symbol::Keins: box->setIcon(QMessageBox::NoIcon); break;
+    case Symbol::Stopp: box->setIcon(QMessageBox::Critical); break;
+    case Symbol::Frage: box->setIcon(QMessageBox::Question); break;
+    case Symbol::Ausruf: box->setIcon(QMessageBox::Warning); break;
+    case Symbol::Information: box->setIcon(QMessageBox::Information); break;
+    }
+    auto knopf = [&](QMessageBox::StandardButton b, const char* t) { box->addButton(b)->setText(t); };
+    switch (knöpfe) {
+    case Knöpfe::OK:
+        knopf(QMessageBox::Ok, "OK");
+        box->setEscapeButton(QMessageBox::Ok);
+        break;
+    case Knöpfe::JaNein:
+        knopf(QMessageBox::Yes, "&Ja");
+        knopf(QMessageBox::No, "&Nein");
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        break;
+    case Knöpfe::WiederholenAbbrechen:
+        knopf(QMessageBox::Retry, "&Wiederholen");
+        knopf(QMessageBox::Cancel, "Abbrechen");
+        box->setDefaultButton(QMessageBox::Retry);
+        box->setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Knöpfe::OKAbbrechen:
+        knopf(QMessageBox::Ok, "OK");
+        knopf(QMessageBox::Cancel, "Abbrechen");
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    return box;
+}
+
+Antwort QtHost::Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) {
+    auto box = Meldungsfenster(text, knöpfe, symbol, titel);
+    switch (box->exec()) {
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    case QMessageBox::Retry: return Antwort::Wiederholen;
+    case QMessageBox::Cancel: return Antwort::Abbrechen;
+    default: return Antwort::OK;
+    }
+}
+
+std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
+                                             const std::string& vorgabe) {
+    auto d = std::make_unique<QInputDialog>(Vordergrund());
+    d->setWindowTitle(Q(titel));
+    d->setLabelText(Q(frage));
+    d->setTextValue(Q(vorgabe));
+    d->setOkButtonText("OK");
+    d->setCancelButtonText("Abbrechen");
+    return d;
+}
+
+std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, const std::string& vorgabe) {
+    auto d = Eingabefenster(frage, titel, vorgabe);
+    if (d->exec() != QDialog::Accepted) return {};
+    return d->textValue().toStdString();
+}
+
+std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner, const std::string& filter) {
+    auto d = std::make_unique<QFileDialog>(Vordergrund(), speichern ? "Spiel speichern" : "Spiel laden", Q(ordner),
+                                           Q(filter));
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setLabelText(QFileDialog::Accept, speichern ? "Speichern" : "Öffnen");
+    d->setLabelText(QFileDialog::Reject, "Abbrechen");
+    d->setLabelText(QFileDialog::LookIn, "Suchen in:");
+    d->setLabelText(QFileDialog::FileName, "Dateiname:");
+    d->setLabelText(QFileDialog::FileType, "Dateityp:");
+    return d;
+}
+
+namespace {
+std::string Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter) {
+    auto d = Dateifenster(speichern, ordner, filter);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
+    return d->selectedFiles().front().toStdString();
+}
+} // namespace
+
+std::string QtHost::SpeichernDialog(const std::string& ordner, const std::string& filter) {
+    return Dateiwahl(true, ordner, filter);
+}
+
+std::string QtHost::ÖffnenDialog(const std::string& ordner, const std::string& filter) {
+    return Dateiwahl(false, ordner, filter);
+}
+
+bool QtHost::ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) {
+    QStringList args;
+    for (const auto& a : argumente) args << Q(a);
+    return QProcess::startDetached(Q(programm), args);
+}
+
+bool QtHost::DateimanagerStarten(const std::string& ordner) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ordner)));
+}
+
+void QtHost::HilfeAnzeigen(const std::string& thema, const std::string& text) {
+    auto* d = new QDialog(Vordergrund());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle("Hilfe - " + Q(thema));
+    auto* lay = new QVBoxLayout(d);
+    auto* kopf = new QLabel(Q(thema), d);
+    QFont f = kopf->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    kopf->setFont(f);
+    lay->addWidget(kopf);
+    auto* inhalt = new QPlainTextEdit(d);
+    inhalt->setReadOnly(true);
+    inhalt->setPlainText(text.empty() ? "Zu diesem Thema gibt es keinen Hilfetext." : Q(text));
+    lay->addWidget(inhalt);
+    auto* knöpfe = new QDialogButtonBox(d);
+    knöpfe->addButton("OK", QDialogButtonBox::AcceptRole);
+    QObject::connect(knöpfe, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    lay->addWidget(knöpfe);
+    d->resize(480, 360);
+    d->show();
+}
+
+bool QtHost::Drucken(const Druckauftrag& a) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Meldung("Es ist kein Drucker eingerichtet. Die Ausgabe kann nicht gedruckt werden.", Knöpfe::OK,
+                Symbol::Ausruf, "Drucken");
+        return false;
+    }
+    QPrinter drucker(QPrinterInfo::defaultPrinter());
+    drucker.setDocName(Q(a.Titel));
+    QPainter p;
+    if (!p.begin(&drucker)) {
+        Meldung("Der Drucker konnte nicht angesprochen werden.", Knöpfe::OK, Symbol::Ausruf, "Drucken");
+        return false;
+    }
+    QFont schrift(Q(a.Schrift));
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setPointSizeF(a.Punkte);
+    p.setFont(schrift);
+    const double rand = a.RandTwips / 1440.0 * drucker.resolution();
+    const int zeilenhöhe = QFontMetrics(schrift, &drucker).lineSpacing();
+    const int seitenhöhe = drucker.pageLayout().paintRectPixels(drucker.resolution()).height();
+    double y = rand + zeilenhöhe;
+    for (const auto& zeile : a.Zeilen) {
+        if (y > seitenhöhe - zeilenhöhe) {
+            drucker.newPage();
+            y = rand + zeilenhöhe;
+        }
+        p.drawText(QPointF(rand, y), Q(zeile));
+        y += zeilenhöhe;
+    }
+    p.end();
+    return true;
+}
+
+void QtHost::ModalZeigen(Form& fenster) {
+    // The window outlives the loop even when its own handler closes it.
+    struct Halten {
+        Halten() { ++Handlertiefe(); }
+        ~Halten() { --Handlertiefe(); }
+    } halten;
+    QEventLoop schleife;
+    QObject::connect(&fenster, &Form::Verborgen, &schleife, &QEventLoop::quit);
+    fenster.setWindowModality(Qt::ApplicationModal);
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+    if (fenster.isVisible()) schleife.exec();
+    if (fenster.Geladen()) fenster.setWindowModality(Qt::NonModal);
+}
+
+void QtHost::Beenden(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace forms

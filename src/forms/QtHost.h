@@ -1,0 +1,41 @@
+#pragma once
+// The host of the real program: Qt's dialogs with German texts, programs started detached, the
+// system printer, modal windows in a local event loop.
+
+#include "forms/Host.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <memory>
+
+namespace forms {
+
+class QtHost : public Host {
+public:
+    // Loads Qt's German texts for its own dialogs.
+    QtHost();
+
+    Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) override;
+    std::string Eingabe(const std::string& frage, const std::string& titel, const std::string& vorgabe) override;
+    std::string SpeichernDialog(const std::string& ordner, const std::string& filter) override;
+    std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) override;
+    bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) override;
+    bool DateimanagerStarten(const std::string& ordner) override;
+    void HilfeAnzeigen(const std::string& thema, const std::string& text) override;
+    bool Drucken(const Druckauftrag& auftrag) override;
+    void ModalZeigen(Form& fenster) override;
+    [[noreturn]] void Beenden(int code) override;
+};
+
+// The dialogs as the host builds them, for a look at their texts without showing them.
+std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe knöpfe, Symbol symbol,
+                                             const std::string& titel);
+std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
+                                             const std::string& vorgabe);
+std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner, const std::string& filter);
+
+// Installs Qt's German translation once; true when it was found.
+bool DeutscheTexteLaden();
+
+} // namespace forms

@@ -1,0 +1,107 @@
+#include "forms/Schaltfläche.h"
+
+#include "state/Laufzeit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+Schaltfläche::Schaltfläche(const QString& text, QWidget* eltern) : QPushButton(text, eltern) {}
+
+void Schaltfläche::BackColor(const QColor& farbe) {
+    farbe_ = farbe;
+    update();
+}
+
+void Schaltfläche::Bild(const QPixmap& bild) {
+    bild_ = bild;
+    update();
+}
+
+void Schaltfläche::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const bool unten = isDown();
+    p.fillRect(r, isEnabled() ? farbe_ : farbe_.lighter(110));
+    // The raised or sunken edge of the old buttons.
+    const QColor hell = unten ? QColor(64, 64, 64) : Qt::white;
+    const QColor dunkel = unten ? Qt::white : QColor(64, 64, 64);
+    p.setPen(hell);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dunkel);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const int versatz = unten ? 1 : 0;
+    QRect innen = r.adjusted(2 + versatz, 2 + versatz, -2 + versatz, -2 + versatz);
+    const QFontMetrics fm(font());
+    if (!bild_.isNull()) {
+        const int textHöhe = text().isEmpty() ? 0 : fm.height();
+        QRect bildFeld = innen.adjusted(0, 0, 0, -textHöhe);
+        QPoint ort(bildFeld.center().x() - bild_.width() / 2 + 1, bildFeld.center().y() - bild_.height() / 2 + 1);
+        p.drawPixmap(ort, bild_);
+        innen.setTop(innen.bottom() - textHöhe);
+    }
+    p.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
+    p.drawText(innen, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+namespace {
+
+// One filter for all buttons. Qt gives the focus before it delivers the press, the old runtime the
+// other way round; a focus gain by the mouse is therefore held back until the press.
+class Rückmeldung : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* k = static_cast<Schaltfläche*>(o);
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) k->setProperty(offen, true);
+            else FokusErhalten(k);
+            break;
+        case QEvent::FocusOut:
+            k->BackColor(Hellrot);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) {
+                k->BackColor(Hellgrün);
+                laufzeit().SchaltflächeGedrückt = 1;
+            }
+            if (k->property(offen).toBool()) {
+                k->setProperty(offen, false);
+                FokusErhalten(k);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) k->BackColor(Hellgelb);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* offen = "tarvoFokusOffen";
+    static void FokusErhalten(Schaltfläche* k) {
+        if (laufzeit().SchaltflächeGedrückt == 1) laufzeit().SchaltflächeGedrückt = 0;
+        else k->BackColor(Hellgelb);
+    }
+};
+
+} // namespace
+
+void Farbrückmeldung(Schaltfläche* knopf) {
+    static Rückmeldung filter;
+    knopf->installEventFilter(&filter);
+}
+
+} // namespace forms

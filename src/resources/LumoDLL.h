@@ -1,0 +1,28 @@
+#pragma once
+// The picture-container reader: one entry of a container by its id, as text, as a file or as a
+// picture. Pictures are decoded from memory; no scratch file is written for them.
+
+#include <QImage>
+#include <QPixmap>
+#include <cstdint>
+#include <string>
+
+class LumoDLL {
+public:
+    // The item's bytes; empty when the container lacks the id or cannot be read.
+    std::string LumoString(const std::string& RessourceFile, int32_t ID);
+    // Writes the item to DestinationFile, or to "temp" in the program folder when none is given.
+    void LumoFile(const std::string& RessourceFile, int32_t ID, const std::string& DestinationFile = {});
+    // The item as a picture; a null picture when it is missing or not a picture.
+    QPixmap LumoPicture(const std::string& RessourceFile, int32_t ID);
+    // The same as an image, for callers without a screen.
+    QImage LumoImage(const std::string& RessourceFile, int32_t ID);
+    std::string Version() const { return "1.2"; }
+};
+
+// The program-wide reader.
+LumoDLL& lumoDLL();
+
+// Full paths of the two containers in the program folder.
+std::string TarvoLumo();
+std::string TutorialLumo();

@@ -1,0 +1,37 @@
+#pragma once
+// A fixed array with the index bounds the game declares (0..21 by Ware, 1..5 per Feind, ...).
+// An index outside the bounds is a fault and throws, as the old runtime stopped with an error.
+
+#include <array>
+#include <stdexcept>
+#include <type_traits>
+
+template <class T, int Von, int Bis> class Reihe {
+public:
+    static constexpr int Anfang = Von;
+    static constexpr int Ende = Bis;
+    static constexpr int Anzahl = Bis - Von + 1;
+
+    T& operator[](int i) { return w_[Stelle(i)]; }
+    const T& operator[](int i) const { return w_[Stelle(i)]; }
+    template <class E>
+        requires std::is_enum_v<E>
+    T& operator[](E e) { return (*this)[static_cast<int>(e)]; }
+    template <class E>
+        requires std::is_enum_v<E>
+    const T& operator[](E e) const { return (*this)[static_cast<int>(e)]; }
+
+    void Füllen(const T& v) { w_.fill(v); }
+    auto begin() { return w_.begin(); }
+    auto end() { return w_.end(); }
+    auto begin() const { return w_.begin(); }
+    auto end() const { return w_.end(); }
+    bool operator==(const Reihe&) const = default;
+
+private:
+    static size_t Stelle(int i) {
+        if (i < Von || i > Bis) throw std::out_of_range("Index außerhalb des Bereichs");
+        return static_cast<size_t>(i - Von);
+    }
+    std::array<T, Anzahl> w_{};
+};
