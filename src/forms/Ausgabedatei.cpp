@@ -20,7 +20,8 @@ std::unique_ptr<Ausgabedatei> Ausgabedatei::Öffnen(const std::filesystem::path&
     return std::unique_ptr<Ausgabedatei>(new Ausgabedatei(f, d));
 }
 
-Ausgabedatei::Ausgabedatei(std::FILE* datei, std::filesystem::path pfad) : datei_(datei), pfad_(std::move(pfad)) {
+Ausgabedatei::Ausgabedatei(std::FILE* datei, std::filesystem::path pfad)
+    : datei_(datei), pfad_(std::move(pfad)) {
     offene().push_back(this);
 }
 

@@ -44,7 +44,8 @@ Qt::WindowFlags Fensterart(Rahmen r) {
 
 } // namespace
 
-Form::Form(Rahmen rahmen) : QWidget(nullptr, Fensterart(rahmen)), rahmen_(rahmen), fläche_(new Flächenwidget(this)) {
+Form::Form(Rahmen rahmen)
+    : QWidget(nullptr, Fensterart(rahmen)), rahmen_(rahmen), fläche_(new Flächenwidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
     fläche_->setAutoFillBackground(false);
@@ -66,14 +67,28 @@ void Form::FlächeTwips(int breite, int höhe) {
     Anordnen();
 }
 
-int Form::FlächeBreiteTwips() const { return Tw(fläche_->width()); }
-int Form::FlächeHöheTwips() const { return Tw(fläche_->height()); }
+int Form::FlächeBreiteTwips() const {
+    return Tw(fläche_->width());
+}
+int Form::FlächeHöheTwips() const {
+    return Tw(fläche_->height());
+}
 
-void Form::PositionTwips(int left, int top) { move(Px(left), Px(top)); }
-int Form::LeftTwips() const { return Tw(frameGeometry().x()); }
-int Form::TopTwips() const { return Tw(frameGeometry().y()); }
-int Form::WidthTwips() const { return Tw(isVisible() ? frameGeometry().width() : width()); }
-int Form::HeightTwips() const { return Tw(isVisible() ? frameGeometry().height() : height()); }
+void Form::PositionTwips(int left, int top) {
+    move(Px(left), Px(top));
+}
+int Form::LeftTwips() const {
+    return Tw(frameGeometry().x());
+}
+int Form::TopTwips() const {
+    return Tw(frameGeometry().y());
+}
+int Form::WidthTwips() const {
+    return Tw(isVisible() ? frameGeometry().width() : width());
+}
+int Form::HeightTwips() const {
+    return Tw(isVisible() ? frameGeometry().height() : height());
+}
 
 void Form::Caption(const QString& text) {
     setWindowTitle(text);

@@ -13,7 +13,9 @@ Host& host() {
     return *aktiv;
 }
 
-void HostSetzen(Host* h) { aktiv = h; }
+void HostSetzen(Host* h) {
+    aktiv = h;
+}
 
 std::string NamenErfragen() {
     std::string name = host().Eingabe(NamensFrage, NamensTitel);

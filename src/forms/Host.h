@@ -27,7 +27,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    virtual Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) = 0;
+    virtual Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol,
+                            const std::string& titel) = 0;
     // An empty answer and Cancel both give "".
     virtual std::string Eingabe(const std::string& frage, const std::string& titel,
                                 const std::string& vorgabe = {}) = 0;

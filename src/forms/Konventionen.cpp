@@ -30,7 +30,9 @@ void Normalzeiger() {
     QApplication::restoreOverrideCursor();
 }
 
-bool SanduhrAktiv() { return sanduhr; }
+bool SanduhrAktiv() {
+    return sanduhr;
+}
 
 void Hintergrund(Form& f) {
     f.Hintergrundbild(spiel().Hintergrund == 1 ? lumoDLL().LumoPicture(TarvoLumo(), 36) : QPixmap());

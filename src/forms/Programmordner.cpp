@@ -38,17 +38,23 @@ std::string Klein(std::string_view s) {
 }
 } // namespace
 
-std::filesystem::path Programmordner() { return ordner(); }
-void ProgrammordnerSetzen(const std::filesystem::path& o) { ordner() = o; }
+std::filesystem::path Programmordner() {
+    return ordner();
+}
+void ProgrammordnerSetzen(const std::filesystem::path& o) {
+    ordner() = o;
+}
 
-bool GleicherName(std::string_view a, std::string_view b) { return Klein(a) == Klein(b); }
+bool GleicherName(std::string_view a, std::string_view b) {
+    return Klein(a) == Klein(b);
+}
 
 std::filesystem::path InOrdner(const std::filesystem::path& o, std::string_view name) {
     std::filesystem::path genau = o / std::string(name);
     std::error_code f;
     if (std::filesystem::exists(genau, f)) return genau;
-    for (auto it = std::filesystem::directory_iterator(o, f); !f && it != std::filesystem::directory_iterator();
-         it.increment(f)) {
+    for (auto it = std::filesystem::directory_iterator(o, f);
+         !f && it != std::filesystem::directory_iterator(); it.increment(f)) {
         if (GleicherName(it->path().filename().string(), name)) return it->path();
     }
     return genau;

@@ -19,7 +19,9 @@ bool GleicherName(std::string_view a, std::string_view b);
 // The file of that name in the folder, matched without regard to case; the name as given when
 // no file matches, so that a new file is created in the spelling the game uses.
 std::filesystem::path InOrdner(const std::filesystem::path& ordner, std::string_view name);
-inline std::filesystem::path Datei(std::string_view name) { return InOrdner(Programmordner(), name); }
+inline std::filesystem::path Datei(std::string_view name) {
+    return InOrdner(Programmordner(), name);
+}
 
 bool Vorhanden(const std::filesystem::path& datei);
 // Deletes a file; a missing or undeletable file is skipped.

@@ -25,9 +25,13 @@
 namespace forms {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-QWidget* Vordergrund() { return QApplication::activeWindow(); }
+QWidget* Vordergrund() {
+    return QApplication::activeWindow();
+}
 } // namespace
 
 bool DeutscheTexteLaden() {
@@ -40,7 +44,9 @@ bool DeutscheTexteLaden() {
     return geladen;
 }
 
-QtHost::QtHost() { DeutscheTexteLaden(); }
+QtHost::QtHost() {
+    DeutscheTexteLaden();
+}
 
 std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe knöpfe, Symbol symbol,
                                              const std::string& titel) {
@@ -48,11 +54,21 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe kn
     box->setWindowTitle(Q(titel));
     box->setText(Q(text));
     switch (symbol) {
-    case Symbol::Keins: box->setIcon(QMessageBox::NoIcon); break;
-    case Symbol::Stopp: box->setIcon(QMessageBox::Critical); break;
-    case Symbol::Frage: box->setIcon(QMessageBox::Question); break;
-    case Symbol::Ausruf: box->setIcon(QMessageBox::Warning); break;
-    case Symbol::Information: box->setIcon(QMessageBox::Information); break;
+    case Symbol::Keins:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
+    case Symbol::Stopp:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case Symbol::Frage:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case Symbol::Ausruf:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case Symbol::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
     }
     auto knopf = [&](QMessageBox::StandardButton b, const char* t) { box->addButton(b)->setText(t); };
     switch (knöpfe) {
@@ -85,11 +101,16 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe kn
 Antwort QtHost::Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) {
     auto box = Meldungsfenster(text, knöpfe, symbol, titel);
     switch (box->exec()) {
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    case QMessageBox::Retry: return Antwort::Wiederholen;
-    case QMessageBox::Cancel: return Antwort::Abbrechen;
-    default: return Antwort::OK;
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    case QMessageBox::Retry:
+        return Antwort::Wiederholen;
+    case QMessageBox::Cancel:
+        return Antwort::Abbrechen;
+    default:
+        return Antwort::OK;
     }
 }
 
@@ -110,9 +131,10 @@ std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, 
     return d->textValue().toStdString();
 }
 
-std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner, const std::string& filter) {
-    auto d = std::make_unique<QFileDialog>(Vordergrund(), speichern ? "Spiel speichern" : "Spiel laden", Q(ordner),
-                                           Q(filter));
+std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
+                                          const std::string& filter) {
+    auto d = std::make_unique<QFileDialog>(Vordergrund(), speichern ? "Spiel speichern" : "Spiel laden",
+                                           Q(ordner), Q(filter));
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -17,7 +17,8 @@ public:
     QtHost();
 
     Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) override;
-    std::string Eingabe(const std::string& frage, const std::string& titel, const std::string& vorgabe) override;
+    std::string Eingabe(const std::string& frage, const std::string& titel,
+                        const std::string& vorgabe) override;
     std::string SpeichernDialog(const std::string& ordner, const std::string& filter) override;
     std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) override;
     bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) override;
@@ -33,7 +34,8 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe kn
                                              const std::string& titel);
 std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
                                              const std::string& vorgabe);
-std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner, const std::string& filter);
+std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
+                                          const std::string& filter);
 
 // Installs Qt's German translation once; true when it was found.
 bool DeutscheTexteLaden();

@@ -21,7 +21,9 @@ public:
     static void Laden(std::type_index art, Form* f);
 };
 
-template <class F> F* IfLoaded() { return static_cast<F*>(Registerzugang::Finden(typeid(F))); }
+template <class F> F* IfLoaded() {
+    return static_cast<F*>(Registerzugang::Finden(typeid(F)));
+}
 
 // Nullptr when the window's start-up closed it again at once.
 template <class F> F* Load() {

@@ -41,7 +41,8 @@ void Schaltfläche::paintEvent(QPaintEvent*) {
     if (!bild_.isNull()) {
         const int textHöhe = text().isEmpty() ? 0 : fm.height();
         QRect bildFeld = innen.adjusted(0, 0, 0, -textHöhe);
-        QPoint ort(bildFeld.center().x() - bild_.width() / 2 + 1, bildFeld.center().y() - bild_.height() / 2 + 1);
+        QPoint ort(bildFeld.center().x() - bild_.width() / 2 + 1,
+                   bildFeld.center().y() - bild_.height() / 2 + 1);
         p.drawPixmap(ort, bild_);
         innen.setTop(innen.bottom() - textHöhe);
     }
@@ -60,11 +61,15 @@ namespace {
 class Rückmeldung : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        auto* k = static_cast<Schaltfläche*>(o);
+        // A button being destroyed still sends its focus loss; it is no Schaltfläche by then.
+        auto* k = dynamic_cast<Schaltfläche*>(o);
+        if (!k) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) k->setProperty(offen, true);
-            else FokusErhalten(k);
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+                k->setProperty(offen, true);
+            else
+                FokusErhalten(k);
             break;
         case QEvent::FocusOut:
             k->BackColor(Hellrot);
@@ -92,8 +97,10 @@ public:
 private:
     static constexpr const char* offen = "tarvoFokusOffen";
     static void FokusErhalten(Schaltfläche* k) {
-        if (laufzeit().SchaltflächeGedrückt == 1) laufzeit().SchaltflächeGedrückt = 0;
-        else k->BackColor(Hellgelb);
+        if (laufzeit().SchaltflächeGedrückt == 1)
+            laufzeit().SchaltflächeGedrückt = 0;
+        else
+            k->BackColor(Hellgelb);
     }
 };
 

@@ -17,7 +17,9 @@ constexpr int Symbolgröße = 16; // the caption button size less 2, as the old 
 
 Titelleiste::Titelleiste(Form* fenster) : QWidget(fenster), fenster_(fenster) {}
 
-QRect Titelleiste::Schließfeld() const { return QRect(width() - 18, 2, 16, 14); }
+QRect Titelleiste::Schließfeld() const {
+    return QRect(width() - 18, 2, 16, 14);
+}
 
 void Titelleiste::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -44,7 +46,7 @@ void Titelleiste::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     const QRect textFeld(textLinks + 2, 0, Schließfeld().left() - textLinks - 6, TitelPixel - 1);
     const QString text = QFontMetrics(schrift).elidedText(fenster_->windowTitle().trimmed().left(255),
-                                                           Qt::ElideRight, textFeld.width());
+                                                          Qt::ElideRight, textFeld.width());
     p.drawText(textFeld, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
     // The close box as the old system drew it.
     const QRect s = Schließfeld();
@@ -92,6 +94,8 @@ void TitelAnmelden(Form& fenster) {
     angemeldet = &fenster;
 }
 
-Form* TitelFenster() { return angemeldet.data(); }
+Form* TitelFenster() {
+    return angemeldet.data();
+}
 
 } // namespace forms

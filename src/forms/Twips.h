@@ -6,7 +6,11 @@ namespace forms {
 inline constexpr int TwipsJePixel = 15;
 
 // Twips to pixels, to the nearest pixel.
-constexpr int Px(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
-constexpr int Tw(int pixel) { return pixel * TwipsJePixel; }
+constexpr int Px(int twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr int Tw(int pixel) {
+    return pixel * TwipsJePixel;
+}
 
 } // namespace forms

@@ -4,9 +4,13 @@
 
 namespace forms {
 
-int64_t Runden(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
+int64_t Runden(double x) {
+    return static_cast<int64_t>(std::nearbyint(x));
+}
 
-int64_t Int(double x) { return static_cast<int64_t>(std::floor(x)); }
+int64_t Int(double x) {
+    return static_cast<int64_t>(std::floor(x));
+}
 
 double Val(std::string_view t) {
     size_t i = 0;
@@ -36,9 +40,13 @@ double Val(std::string_view t) {
     return ziffern ? vorzeichen * wert : 0;
 }
 
-std::string Text(int64_t v) { return std::to_string(v); }
+std::string Text(int64_t v) {
+    return std::to_string(v);
+}
 
-std::string Str(int64_t v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+std::string Str(int64_t v) {
+    return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+}
 
 std::string MitNullen(int64_t v, int breite) {
     std::string s = std::to_string(v < 0 ? -v : v);

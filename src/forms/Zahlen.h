@@ -15,7 +15,9 @@ int64_t Runden(double x);
 int64_t Int(double x);
 
 // Integer division dropping the fraction (a \ b). b must not be 0.
-constexpr int64_t Div(int64_t a, int64_t b) { return a / b; }
+constexpr int64_t Div(int64_t a, int64_t b) {
+    return a / b;
+}
 
 // The leading number of a text (Val): leading blanks skipped, optional sign, digits, optional
 // decimal point and fraction; stops at the first other character; no number gives 0.
@@ -27,8 +29,12 @@ template <class T> constexpr T Sättigen(int64_t v) {
     if (v > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
     return static_cast<T>(v);
 }
-constexpr int32_t Auf32(int64_t v) { return Sättigen<int32_t>(v); }
-constexpr int16_t Auf16(int64_t v) { return Sättigen<int16_t>(v); }
+constexpr int32_t Auf32(int64_t v) {
+    return Sättigen<int32_t>(v);
+}
+constexpr int16_t Auf16(int64_t v) {
+    return Sättigen<int16_t>(v);
+}
 
 // Plain decimal without a leading blank, "-" for negatives (labels, message lines).
 std::string Text(int64_t v);

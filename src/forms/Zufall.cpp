@@ -7,10 +7,14 @@
 
 namespace forms {
 
-int32_t Zufall::Ziehen(int32_t n, int32_t a) { return static_cast<int32_t>(Int(Rnd() * n)) + a; }
+int32_t Zufall::Ziehen(int32_t n, int32_t a) {
+    return static_cast<int32_t>(Int(Rnd() * n)) + a;
+}
 
 // 53 random bits: never 1.0, which generate_canonical may return.
-double Uhrzufall::Rnd() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+double Uhrzufall::Rnd() {
+    return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+}
 
 void Uhrzufall::Randomize() {
     gen_.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -33,7 +37,11 @@ Uhrzufall& eigene() {
 Zufall* gesetzt = nullptr;
 } // namespace
 
-Zufall& zufall() { return gesetzt ? *gesetzt : eigene(); }
-void ZufallSetzen(Zufall* quelle) { gesetzt = quelle; }
+Zufall& zufall() {
+    return gesetzt ? *gesetzt : eigene();
+}
+void ZufallSetzen(Zufall* quelle) {
+    gesetzt = quelle;
+}
 
 } // namespace forms

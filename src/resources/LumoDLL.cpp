@@ -37,7 +37,8 @@ void LumoDLL::LumoFile(const std::string& RessourceFile, int32_t ID, const std::
 QImage LumoDLL::LumoImage(const std::string& RessourceFile, int32_t ID) {
     const std::string bytes = LumoString(RessourceFile, ID);
     QImage bild;
-    if (!bytes.empty()) bild.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (!bytes.empty())
+        bild.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     return bild;
 }
 
@@ -50,5 +51,9 @@ LumoDLL& lumoDLL() {
     return dll;
 }
 
-std::string TarvoLumo() { return forms::Datei("Tarvo.lumo").string(); }
-std::string TutorialLumo() { return forms::Datei("Tutorial.lumo").string(); }
+std::string TarvoLumo() {
+    return forms::Datei("Tarvo.lumo").string();
+}
+std::string TutorialLumo() {
+    return forms::Datei("Tutorial.lumo").string();
+}

@@ -15,10 +15,9 @@ public:
     T& operator[](int i) { return w_[Stelle(i)]; }
     const T& operator[](int i) const { return w_[Stelle(i)]; }
     template <class E>
-        requires std::is_enum_v<E>
-    T& operator[](E e) { return (*this)[static_cast<int>(e)]; }
+    requires std::is_enum_v<E> T& operator[](E e) { return (*this)[static_cast<int>(e)]; }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     const T& operator[](E e) const { return (*this)[static_cast<int>(e)]; }
 
     void Füllen(const T& v) { w_.fill(v); }

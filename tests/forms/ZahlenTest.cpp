@@ -8,7 +8,8 @@ TEST(Zahlen, RundenHalbeZurGeradenNachbarzahl) {
     struct Fall {
         double x;
         int64_t erwartet;
-    } fälle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {836.5, 836}, {1201.9, 1202}, {-0.5, 0}, {-1.5, -2}, {3.49, 3}};
+    } fälle[] = {{0.5, 0},       {1.5, 2},  {2.5, 2},   {836.5, 836},
+                 {1201.9, 1202}, {-0.5, 0}, {-1.5, -2}, {3.49, 3}};
     for (auto f : fälle) EXPECT_EQ(Runden(f.x), f.erwartet) << f.x;
 }
 
@@ -23,7 +24,8 @@ TEST(Zahlen, ValLiestDieFührendeZahl) {
     struct Fall {
         const char* text;
         double erwartet;
-    } fälle[] = {{"", 0}, {"abc", 0}, {"  42", 42}, {"12abc", 12}, {"-7", -7}, {"3.25x", 3.25}, {" 0012", 12}};
+    } fälle[] = {{"", 0},    {"abc", 0},      {"  42", 42}, {"12abc", 12},
+                 {"-7", -7}, {"3.25x", 3.25}, {" 0012", 12}};
     for (auto f : fälle) EXPECT_DOUBLE_EQ(Val(f.text), f.erwartet) << f.text;
 }
 

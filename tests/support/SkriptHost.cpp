@@ -13,7 +13,9 @@ std::vector<std::string> SkriptHost::Hilfethemen() const {
     return themen;
 }
 
-void SkriptHost::Zurücksetzen() { *this = SkriptHost(); }
+void SkriptHost::Zurücksetzen() {
+    *this = SkriptHost();
+}
 
 forms::Antwort SkriptHost::Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
                                    const std::string& titel) {
@@ -70,8 +72,8 @@ void SkriptHost::HilfeAnzeigen(const std::string& thema, const std::string& text
 
 bool SkriptHost::Drucken(const forms::Druckauftrag& auftrag) {
     if (!DruckerVorhanden) {
-        Meldung("Es ist kein Drucker eingerichtet. Die Ausgabe kann nicht gedruckt werden.", forms::Knöpfe::OK,
-                forms::Symbol::Ausruf, "Drucken");
+        Meldung("Es ist kein Drucker eingerichtet. Die Ausgabe kann nicht gedruckt werden.",
+                forms::Knöpfe::OK, forms::Symbol::Ausruf, "Drucken");
         return false;
     }
     Drucke.push_back(auftrag);
@@ -81,6 +83,7 @@ bool SkriptHost::Drucken(const forms::Druckauftrag& auftrag) {
 void SkriptHost::ModalZeigen(forms::Form& fenster) {
     ModalFenster.push_back(fenster.Caption().toStdString());
     ++forms::Handlertiefe();
+    fenster.show();
     if (!ModalSkripte.empty()) {
         auto s = std::move(ModalSkripte.front());
         ModalSkripte.pop_front();
@@ -90,4 +93,6 @@ void SkriptHost::ModalZeigen(forms::Form& fenster) {
     --forms::Handlertiefe();
 }
 
-void SkriptHost::Beenden(int code) { throw ProgrammBeendet{code}; }
+void SkriptHost::Beenden(int code) {
+    throw ProgrammBeendet{code};
+}

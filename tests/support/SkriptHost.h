@@ -52,7 +52,8 @@ public:
 
     forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
                            const std::string& titel) override;
-    std::string Eingabe(const std::string& frage, const std::string& titel, const std::string& vorgabe) override;
+    std::string Eingabe(const std::string& frage, const std::string& titel,
+                        const std::string& vorgabe) override;
     std::string SpeichernDialog(const std::string& ordner, const std::string& filter) override;
     std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) override;
     bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) override;

@@ -31,9 +31,13 @@ std::string Testordner::Lesen(const std::string& name) const {
     return s.str();
 }
 
-std::filesystem::path GebauterProgrammordner() { return TARVO_PROGRAMMORDNER; }
+std::filesystem::path GebauterProgrammordner() {
+    return TARVO_PROGRAMMORDNER;
+}
 
-void Fenstertest::SetUp() { skript().Zurücksetzen(); }
+void Fenstertest::SetUp() {
+    skript().Zurücksetzen();
+}
 
 void Fenstertest::TearDown() {
     forms::AlleEntladen();

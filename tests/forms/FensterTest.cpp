@@ -1,0 +1,152 @@
+// The window registry's lifecycle, key preview and help call, as the windows rely on them.
+
+#include "Testumgebung.h"
+
+#include "forms/Form.h"
+#include "forms/Hilfe.h"
+#include "forms/Register.h"
+#include "forms/Schaltfläche.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Zähler {
+    int Laden = 0, Entladen = 0, Zerstört = 0;
+};
+Zähler zähler;
+
+class frmProbe : public forms::Form {
+public:
+    frmProbe() { knopf = new forms::Schaltfläche("OK", Fläche()); }
+    ~frmProbe() override { ++zähler.Zerstört; }
+    void Form_Load() override {
+        ++zähler.Laden;
+        FlächeTwips(3000, 2000);
+    }
+    void Form_Unload(int& Cancel) override {
+        ++zähler.Entladen;
+        if (verweigern) Cancel = 1;
+        if (verstecken) {
+            Cancel = 1;
+            hide();
+        }
+    }
+    std::string Hilfethema() const override { return "Anfangs - Menü"; }
+
+    forms::Schaltfläche* knopf;
+    bool verweigern = false, verstecken = false;
+};
+
+// A window whose start-up closes it again at once.
+class frmSofortZu : public forms::Form {
+public:
+    void Form_Load() override { forms::Unload(*this); }
+};
+
+class Registertest : public Fenstertest {
+protected:
+    void SetUp() override {
+        Fenstertest::SetUp();
+        zähler = {};
+    }
+};
+
+} // namespace
+
+TEST_F(Registertest, StartupRunsOncePerLoadAndShowOnlyRaises) {
+    EXPECT_EQ(forms::IfLoaded<frmProbe>(), nullptr);
+    EXPECT_EQ(zähler.Laden, 0) << "reading a window that is not loaded creates none";
+    frmProbe* f = forms::Show<frmProbe>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(forms::Show<frmProbe>(), f);
+    EXPECT_EQ(forms::Load<frmProbe>(), f);
+    EXPECT_EQ(zähler.Laden, 1);
+
+    ASSERT_TRUE(forms::Unload<frmProbe>());
+    forms::Aufräumen();
+    EXPECT_EQ(zähler.Zerstört, 1);
+    frmProbe* neu = forms::Load<frmProbe>();
+    EXPECT_EQ(zähler.Laden, 2) << "a new load starts again from the design values";
+    EXPECT_FALSE(neu->isVisible());
+}
+
+TEST_F(Registertest, RefusedCloseKeepsTheWindowAndHideInsteadOfClose) {
+    frmProbe* f = forms::Show<frmProbe>();
+    f->verweigern = true;
+    EXPECT_FALSE(forms::Unload<frmProbe>());
+    f->close(); // the close box asks the same handler
+    EXPECT_EQ(zähler.Entladen, 2);
+    EXPECT_EQ(forms::IfLoaded<frmProbe>(), f);
+    EXPECT_TRUE(f->isVisible());
+
+    f->verweigern = false;
+    f->verstecken = true;
+    EXPECT_FALSE(forms::Unload<frmProbe>());
+    EXPECT_EQ(forms::IfLoaded<frmProbe>(), f);
+    EXPECT_FALSE(f->isVisible());
+    forms::Show<frmProbe>();
+    EXPECT_EQ(zähler.Laden, 1) << "showing a hidden window runs no start-up";
+}
+
+TEST_F(Registertest, DestructionWaitsUntilNoHandlerRuns) {
+    frmProbe* f = forms::Show<frmProbe>();
+    QPointer<frmProbe> wache(f);
+    // A click handler that closes its own window and then still uses it.
+    QObject::connect(f->knopf, &QPushButton::clicked, [f] {
+        forms::Unload(*f);
+        forms::Aufräumen(); // a nested attempt while the handler runs must not destroy it
+        f->knopf->setText("danach");
+    });
+    QTest::mouseClick(f->knopf, Qt::LeftButton);
+    EXPECT_EQ(forms::IfLoaded<frmProbe>(), nullptr);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wache.isNull());
+    EXPECT_EQ(zähler.Zerstört, 1);
+}
+
+TEST_F(Registertest, AStartupThatClosesItsWindowLeavesNoneOpen) {
+    EXPECT_EQ(forms::Show<frmSofortZu>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmSofortZu>(), nullptr);
+}
+
+TEST_F(Registertest, ClosedWindowTakesNoMoreTimerTicks) {
+    frmProbe* f = forms::Show<frmProbe>();
+    auto* t = new QTimer(f);
+    t->start(1);
+    forms::Unload(*f);
+    EXPECT_FALSE(t->isActive());
+}
+
+TEST_F(Registertest, ModalShowGoesThroughTheHostAndEndsClosed) {
+    skript().ModalSkripte.push_back([](forms::Form& f) { EXPECT_TRUE(f.Geladen()); });
+    forms::ShowModal<frmProbe>();
+    EXPECT_EQ(skript().ModalFenster.size(), 1u);
+    EXPECT_EQ(forms::IfLoaded<frmProbe>(), nullptr);
+}
+
+TEST_F(Registertest, F1OpensTheWindowTopicWhicheverControlHasTheFocus) {
+    frmProbe* f = forms::Show<frmProbe>();
+    f->activateWindow();
+    f->knopf->setFocus();
+    QTest::keyClick(f->knopf, Qt::Key_F1);
+    ASSERT_EQ(skript().Starts.size(), 1u);
+    const auto& start = skript().Starts.front();
+    const std::string pfad = ordner.Pfad().string();
+    EXPECT_EQ(start.Programm, pfad + "/doxhilfe.exe");
+    EXPECT_EQ(start.Argumente, (std::vector<std::string>{pfad + "/tarvo.dox,", "Anfangs - Menü"}));
+}
+
+TEST_F(Registertest, HelpFallsBackToTheGamesOwnWindowWhenTheViewerCannotStart) {
+    ordner.Schreiben("tarvo.dox", "[Anfangs - Menü]\r\nDer Anfang.\r\n[Anderes]\r\nx\r\n");
+    skript().StartGelingt = false;
+    forms::HilfeZeigen("Anfangs - Menü");
+    ASSERT_EQ(skript().Hilfefenster.size(), 1u);
+    EXPECT_EQ(skript().Hilfefenster.front(),
+              (std::pair<std::string, std::string>{"Anfangs - Menü", "Der Anfang."}));
+}
