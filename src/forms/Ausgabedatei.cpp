@@ -1,6 +1,8 @@
 #include "forms/Ausgabedatei.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace forms {
@@ -33,8 +35,14 @@ Ausgabedatei::~Ausgabedatei() {
 
 bool Ausgabedatei::Schreiben(std::string_view b) {
     if (!datei_) return false;
+    struct stat vorher;
+    const bool regulär = fstat(fileno(datei_), &vorher) == 0 && S_ISREG(vorher.st_mode);
     if (std::fwrite(b.data(), 1, b.size(), datei_) != b.size()) {
         std::clearerr(datei_);
+        // A disk that fills up in mid-line keeps the line's start: cut it off again, so that a
+        // retry does not write it twice.
+        if (regulär && ftruncate(fileno(datei_), vorher.st_size) == 0)
+            fseeko(datei_, vorher.st_size, SEEK_SET);
         return false;
     }
     return true;

@@ -1,0 +1,7 @@
+#include "savegame/Arbeitsdateien.h"
+
+#include "forms/Programmordner.h"
+
+void ArbeitsdateienLöschen() {
+    for (std::string_view name : Arbeitsdateien) forms::Löschen(forms::Datei(name));
+}

@@ -1,0 +1,59 @@
+#include "savegame/Zeilenschreiber.h"
+
+#include "forms/Host.h"
+#include "forms/Programmordner.h"
+#include "savegame/Arbeitsdateien.h"
+
+#include <string>
+
+namespace {
+
+bool dialogOffen = false;
+
+// Set for as long as the dialog runs, also when the program end leaves it by an exception.
+class Dialogsperre {
+public:
+    Dialogsperre() { dialogOffen = true; }
+    ~Dialogsperre() { dialogOffen = false; }
+};
+
+const std::string& Schreibfehlertext() {
+    static const std::string text =
+        std::string("!!! Es ist ein Fehler beim Schreiben in eine Datei aufgetreten !!!") + "\n\n" +
+        "Der Grund für diesen Fehler ist meistens eine volle Festplatte." + "\n" +
+        "Versuchen Sie beispielsweise über den Explorer (wurde geladen) einige Dateien zu löschen, oder "
+        "leeren Sie den Papierkorb. Klicken Sie erst dann auf Wiederholen." +
+        "\n" + "Klicken Sie auf Abbrechen, um das Spiel sofort zu beenden.";
+    return text;
+}
+
+} // namespace
+
+bool SchreibfehlerdialogOffen() {
+    return dialogOffen;
+}
+
+bool SchreibfehlerBehandeln() {
+    if (dialogOffen) return false;
+    Dialogsperre sperre;
+    forms::host().DateimanagerStarten(forms::Programmordner().string());
+    const forms::Antwort antwort =
+        forms::host().Meldung(Schreibfehlertext(), forms::Knöpfe::WiederholenAbbrechen, forms::Symbol::Keins,
+                              "Fehler beim Schreiben in Datei!");
+    if (antwort != forms::Antwort::Wiederholen) {
+        forms::AlleDateienSchließen();
+        ArbeitsdateienLöschen();
+        forms::host().Beenden(0);
+    }
+    return true;
+}
+
+bool ZeileSchreiben(forms::Ausgabedatei& datei, std::string_view Wert) {
+    // While the dialog waits, a write from a timer would land before the line being retried.
+    if (dialogOffen) return false;
+    std::string zeile(Wert);
+    zeile += "\r\n";
+    while (!datei.Schreiben(zeile))
+        if (!SchreibfehlerBehandeln()) return false;
+    return true;
+}

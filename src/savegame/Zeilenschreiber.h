@@ -1,0 +1,20 @@
+#pragma once
+// The one way the game writes a line to a text file, and the dialog after a failed write.
+
+#include "forms/Ausgabedatei.h"
+
+#include <string_view>
+
+// Writes Wert and CR LF to the open file. After a failed write the write-error dialog runs:
+// Retry writes the same line again, Cancel ends the program. So true means the line is written.
+// False only while the dialog is already open (a timer's write during the box): then nothing is
+// written and no second dialog stacks up; the caller keeps its line and writes it later.
+bool ZeileSchreiben(forms::Ausgabedatei& datei, std::string_view Wert);
+
+// Starts the file manager on the program folder, then asks whether to try again. True after
+// Retry. Cancel closes every open file, deletes the working lists and ends the program at once.
+// False, without a dialog, when the dialog is already open.
+bool SchreibfehlerBehandeln();
+
+// True while the write-error dialog waits for its answer.
+bool SchreibfehlerdialogOffen();

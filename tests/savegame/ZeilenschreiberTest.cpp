@@ -1,0 +1,204 @@
+#include "savegame/Zeilenschreiber.h"
+
+#include "Testumgebung.h"
+#include "forms/Programmordner.h"
+#include "savegame/Arbeitsdateien.h"
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+const std::string Schreibfehlertext = "!!! Es ist ein Fehler beim Schreiben in eine Datei aufgetreten !!!\n\n"
+                                      "Der Grund für diesen Fehler ist meistens eine volle Festplatte.\n"
+                                      "Versuchen Sie beispielsweise über den Explorer (wurde geladen) einige "
+                                      "Dateien zu löschen, oder leeren Sie "
+                                      "den Papierkorb. Klicken Sie erst dann auf Wiederholen.\n"
+                                      "Klicken Sie auf Abbrechen, um das Spiel sofort zu beenden.";
+
+// The scripted host, which also notes how many file managers had been started when each box came up
+// and can act while a box is open (as a timer would).
+struct Schreibhost : SkriptHost {
+    std::function<void()> BeiMeldung;
+    std::vector<size_t> DateimanagerBeiMeldung;
+    forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
+                           const std::string& titel) override {
+        DateimanagerBeiMeldung.push_back(Dateimanager.size());
+        if (BeiMeldung) BeiMeldung();
+        return SkriptHost::Meldung(text, knöpfe, symbol, titel);
+    }
+};
+
+// A file whose first writes fail, as on a disk that is full until the player frees space.
+class Versagend : public forms::Ausgabedatei {
+public:
+    Versagend(const std::filesystem::path& pfad, int fehlversuche)
+        : Ausgabedatei(std::fopen(pfad.c_str(), "wb"), pfad), übrig_(fehlversuche) {}
+    bool Schreiben(std::string_view bytes) override {
+        if (übrig_ > 0) {
+            --übrig_;
+            return false;
+        }
+        return Ausgabedatei::Schreiben(bytes);
+    }
+
+private:
+    int übrig_;
+};
+
+class Zeilenschreiber : public ::testing::Test {
+protected:
+    void SetUp() override { forms::HostSetzen(&host); }
+    void TearDown() override { forms::HostSetzen(&skript()); }
+
+    std::unique_ptr<forms::Ausgabedatei> Öffnen(const std::string& name,
+                                                forms::Modus m = forms::Modus::Output) {
+        return forms::Ausgabedatei::Öffnen(ordner / name, m);
+    }
+
+    Testordner ordner;
+    Schreibhost host;
+};
+
+TEST_F(Zeilenschreiber, WritesEachValueUnchangedWithCrLf) {
+    auto datei = Öffnen("liste.lst");
+    for (const char* wert : {"", "007", "  a b  ", "Zürich", "\"1\",2"})
+        EXPECT_TRUE(ZeileSchreiben(*datei, wert));
+    datei.reset();
+    EXPECT_EQ(ordner.Lesen("liste.lst"), "\r\n007\r\n  a b  \r\nZürich\r\n\"1\",2\r\n");
+    EXPECT_TRUE(host.Meldungen.empty());
+    EXPECT_TRUE(host.Dateimanager.empty());
+}
+
+TEST_F(Zeilenschreiber, RetryWritesTheSameLineOnceAndShowsTheDialogAfterEachFailure) {
+    for (int fehlversuche : {1, 2}) {
+        host.Zurücksetzen();
+        host.DateimanagerBeiMeldung.clear();
+        host.Antworten.assign(fehlversuche, forms::Antwort::Wiederholen);
+        Versagend datei(ordner / "kurse1.lst", fehlversuche);
+        EXPECT_TRUE(ZeileSchreiben(datei, "120"));
+        EXPECT_TRUE(ZeileSchreiben(datei, "121"));
+        datei.Schließen();
+
+        EXPECT_EQ(ordner.Lesen("kurse1.lst"), "120\r\n121\r\n");
+        ASSERT_EQ(host.Meldungen.size(), static_cast<size_t>(fehlversuche));
+        const GezeigteMeldung& m = host.Meldungen.back();
+        EXPECT_EQ(m.Text, Schreibfehlertext);
+        EXPECT_EQ(m.Titel, "Fehler beim Schreiben in Datei!");
+        EXPECT_EQ(m.Knöpfe, forms::Knöpfe::WiederholenAbbrechen);
+        EXPECT_EQ(m.Symbol, forms::Symbol::Keins);
+        // Every box comes after a file manager of its own.
+        std::vector<size_t> erwartet;
+        for (int i = 1; i <= fehlversuche; ++i) erwartet.push_back(i);
+        EXPECT_EQ(host.DateimanagerBeiMeldung, erwartet);
+        EXPECT_EQ(host.Dateimanager,
+                  std::vector<std::string>(fehlversuche, forms::Programmordner().string()));
+        EXPECT_FALSE(SchreibfehlerdialogOffen());
+    }
+}
+
+TEST_F(Zeilenschreiber, CancelClosesTheFilesDeletesTheWorkingListsAndEndsTheProgram) {
+    // The player may have deleted meldung.lst in the file manager, or it may not be deletable.
+    for (bool alsOrdner : {false, true}) {
+        host.Zurücksetzen();
+        for (std::string_view name : Arbeitsdateien)
+            if (name != "meldung.lst" && name != "kurse3.lst") ordner.Schreiben(std::string(name), "x\r\n");
+        ordner.Schreiben("Kurse3.LST", "x\r\n");
+        if (alsOrdner) {
+            std::filesystem::create_directory(ordner / "meldung.lst");
+            ordner.Schreiben("meldung.lst/inhalt", "x");
+        }
+        for (const char* bleibt : {"temp.bmp", "punkte.lst", "sonderer.lst"}) ordner.Schreiben(bleibt, "x");
+
+        auto spielstand = Öffnen("spiel.sav");
+        ASSERT_TRUE(ZeileSchreiben(*spielstand, "Zeile 1"));
+        auto voll = forms::Ausgabedatei::Öffnen("/dev/full", forms::Modus::Output);
+        ASSERT_TRUE(voll);
+        host.Antworten = {forms::Antwort::Wiederholen, forms::Antwort::Abbrechen};
+        try {
+            ZeileSchreiben(*voll, "Zeile 2");
+            ADD_FAILURE() << "the program did not end";
+        } catch (const ProgrammBeendet& ende) {
+            EXPECT_EQ(ende.Code, 0);
+        }
+
+        EXPECT_EQ(host.Meldungen.size(), 2u);
+        EXPECT_EQ(host.Dateimanager.size(), 2u);
+        EXPECT_FALSE(spielstand->Schreiben("mehr")) << "the save file is still open";
+        EXPECT_EQ(ordner.Lesen("spiel.sav"), "Zeile 1\r\n");
+        for (std::string_view name : Arbeitsdateien) {
+            if (alsOrdner && name == "meldung.lst") continue;
+            EXPECT_FALSE(forms::Vorhanden(forms::Datei(name))) << name;
+        }
+        for (const char* bleibt : {"temp.bmp", "punkte.lst", "sonderer.lst", "spiel.sav"})
+            EXPECT_TRUE(forms::Vorhanden(ordner / bleibt)) << bleibt;
+        EXPECT_FALSE(SchreibfehlerdialogOffen());
+        std::filesystem::remove_all(ordner / "meldung.lst");
+    }
+}
+
+TEST_F(Zeilenschreiber, AWriteWhileTheDialogIsOpenWaitsWithoutASecondDialog) {
+    auto ticker = Öffnen("meldung.lst", forms::Modus::Append);
+    host.BeiMeldung = [&] {
+        EXPECT_TRUE(SchreibfehlerdialogOffen());
+        EXPECT_FALSE(ZeileSchreiben(*ticker, "Runde 3"));
+        EXPECT_FALSE(SchreibfehlerBehandeln());
+    };
+    host.Antworten = {forms::Antwort::Wiederholen};
+    Versagend datei(ordner / "handel.lst", 1);
+    EXPECT_TRUE(ZeileSchreiben(datei, "R:3"));
+    EXPECT_EQ(host.Meldungen.size(), 1u);
+    EXPECT_EQ(host.Dateimanager.size(), 1u);
+    EXPECT_EQ(ordner.Lesen("meldung.lst"), "");
+
+    // Once the box is answered the queued line goes out.
+    host.BeiMeldung = nullptr;
+    EXPECT_TRUE(ZeileSchreiben(*ticker, "Runde 3"));
+    ticker.reset();
+    EXPECT_EQ(ordner.Lesen("meldung.lst"), "Runde 3\r\n");
+}
+
+// Caps the size of the files the process writes, as a disk that fills up would.
+class Größengrenze {
+public:
+    explicit Größengrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    void Aufheben() { setrlimit(RLIMIT_FSIZE, &alt_); }
+    ~Größengrenze() {
+        Aufheben();
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit alt_;
+    void (*signal_)(int);
+};
+
+TEST_F(Zeilenschreiber, ALineCutOffByAFullDiskIsWrittenOnlyOnceAfterRetry) {
+    for (forms::Modus modus : {forms::Modus::Output, forms::Modus::Append}) {
+        host.Zurücksetzen();
+        auto datei = Öffnen("handel.lst", modus);
+        ASSERT_TRUE(ZeileSchreiben(*datei, modus == forms::Modus::Output ? "R:1" : "R:2"));
+        {
+            // Room for three bytes of the next line only, until the player frees space.
+            Größengrenze grenze(forms::Länge(ordner / "handel.lst") + 3);
+            host.BeiMeldung = [&] { grenze.Aufheben(); };
+            host.Antworten = {forms::Antwort::Wiederholen};
+            EXPECT_TRUE(ZeileSchreiben(*datei, "Weizen 120"));
+            host.BeiMeldung = nullptr;
+        }
+        datei.reset();
+        EXPECT_EQ(host.Meldungen.size(), 1u);
+    }
+    EXPECT_EQ(ordner.Lesen("handel.lst"), "R:1\r\nWeizen 120\r\nR:2\r\nWeizen 120\r\n");
+}
+
+} // namespace
