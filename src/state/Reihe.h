@@ -1,13 +1,20 @@
 #pragma once
 // A fixed array with the index bounds the game declares (0..21 by Ware, 1..5 per Feind, ...).
 // An index outside the bounds is a fault and throws, as the old runtime stopped with an error.
+// With an index enumeration given, only that enumeration (or a plain int) indexes the array, so that
+// a Rohware number can never be taken for a Ware by mistake.
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <type_traits>
 
-template <class T, int Von, int Bis> class Reihe {
+template <class T, int Von, int Bis, class Index = void> class Reihe {
+    static_assert(Von <= Bis);
+
 public:
+    using Wert = T;
+    using Indextyp = Index;
     static constexpr int Anfang = Von;
     static constexpr int Ende = Bis;
     static constexpr int Anzahl = Bis - Von + 1;
@@ -15,10 +22,14 @@ public:
     T& operator[](int i) { return w_[Stelle(i)]; }
     const T& operator[](int i) const { return w_[Stelle(i)]; }
     template <class E>
-    requires std::is_enum_v<E> T& operator[](E e) { return (*this)[static_cast<int>(e)]; }
+    requires std::is_enum_v<E> &&(std::is_void_v<Index> || std::is_same_v<E, Index>)T& operator[](E e) {
+        return (*this)[static_cast<int>(e)];
+    }
     template <class E>
-    requires std::is_enum_v<E>
-    const T& operator[](E e) const { return (*this)[static_cast<int>(e)]; }
+    requires std::is_enum_v<E> &&(std::is_void_v<Index> || std::is_same_v<E, Index>) const T&
+    operator[](E e) const {
+        return (*this)[static_cast<int>(e)];
+    }
 
     void Füllen(const T& v) { w_.fill(v); }
     auto begin() { return w_.begin(); }
