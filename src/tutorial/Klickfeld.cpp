@@ -1,0 +1,48 @@
+#include "tutorial/Klickfeld.h"
+
+#include "resources/LumoDLL.h"
+
+#include <QMouseEvent>
+
+namespace tutorial {
+
+Klickfeld::Klickfeld(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignCenter);
+}
+
+void Klickfeld::Farbe(const QColor& c) {
+    farbe_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+void Klickfeld::mouseMoveEvent(QMouseEvent* e) {
+    if (MouseMove) MouseMove();
+    e->accept();
+}
+
+void Klickfeld::mousePressEvent(QMouseEvent* e) {
+    if (MouseDown) MouseDown();
+    e->accept();
+}
+
+void Klickfeld::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && Click) Click();
+}
+
+Bildknopf::Bildknopf(QWidget* parent) : Klickfeld({}, parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Bildknopf::Bild(int id) {
+    bild_ = id;
+    const QPixmap bild = lumoDLL().LumoPicture(TutorialLumo(), id);
+    setPixmap(bild);
+    // A picture that cannot be read leaves the button empty at its laid-out size, still clickable.
+    if (!bild.isNull()) resize(bild.size());
+}
+
+} // namespace tutorial

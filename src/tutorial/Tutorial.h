@@ -1,0 +1,39 @@
+#pragma once
+// The tutorial's program-wide values and what its windows share: colours, fonts, placing in twips.
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+namespace tutorial {
+
+struct Werte {
+    int16_t Seite = 0;     // 0 = start menu, 1 to 64 = the page shown
+    int16_t Plattform = 0; // set once by the frame window's start-up
+};
+Werte& werte();
+
+// The pointer feedback of labels: normal, under the pointer, pressed.
+inline const QColor Hellrot{255, 0, 0};
+inline const QColor Gelb{255, 255, 0};
+inline const QColor Hellgrün{0, 255, 0};
+inline const QColor Weiß{255, 255, 255};
+
+// "MS Sans Serif" as the layout asks; where it is missing Qt takes the desktop's sans serif.
+QFont Schrift(double punkte, bool fett, bool unterstrichen = false);
+
+// Places a control in its parent, in twips.
+void Platzieren(QWidget* w, int left, int top, int breite, int höhe);
+
+// Widens a one-line label about its centre when its text needs more room than its box: the boxes
+// were made for the old font, and a wider face must not cut a title.
+void Einpassen(QLabel* l);
+
+// The platform id of the old version call. Linux counts as the NT family (2): no window of the
+// tutorial is kept on top.
+int16_t PlattformErmitteln();
+
+} // namespace tutorial
