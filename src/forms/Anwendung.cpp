@@ -13,6 +13,9 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     // One look on every desktop; the buttons draw their own colours on it.
     setStyle(QStyleFactory::create("Fusion"));
+    // The old system font is not on Linux; its nearest metric twin is Liberation Sans, where the
+    // style-hint fallback would take a much wider face and cut the captions short.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont schrift("MS Sans Serif");
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(8.25);

@@ -1,0 +1,21 @@
+#pragma once
+// The two random events from turn 15 on: an uprising, held down by the units keeping order, and a
+// trade war, held off by the escorts. Both are told only by help topics.
+
+#include "main/Hilfethemen.h"
+
+#include <cstdint>
+
+struct Spielzustand;
+namespace forms {
+class Zufall;
+}
+
+// Breaks out when AufstandFällig is 1 from turn 15 on: out of control when fewer units keep order
+// than an eighth of the population (capped at 200), which sets every transport limit to 0. Draws
+// AufstandFällig anew (1..25) at every call. bevölkerung: the food phase's population of this turn end.
+Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t bevölkerung);
+
+// Breaks out when HandelskriegFällig is 1 from turn 15 on: out of control when fewer warships escort
+// than half the merchant ships, which cancels every market order. Draws HandelskriegFällig anew.
+Hilfethemen HandelskriegPrüfen(Spielzustand& s, forms::Zufall& zufall);

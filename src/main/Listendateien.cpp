@@ -1,0 +1,18 @@
+#include "main/Listendateien.h"
+
+#include "forms/Programmordner.h"
+#include "savegame/Zeilenschreiber.h"
+
+std::unique_ptr<forms::Ausgabedatei> ListeÖffnen(std::string_view name, forms::Modus modus) {
+    for (;;) {
+        if (auto datei = forms::Ausgabedatei::Öffnen(forms::Datei(name), modus)) return datei;
+        if (!SchreibfehlerBehandeln()) return nullptr;
+    }
+}
+
+void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen) {
+    auto datei = ListeÖffnen(name, forms::Modus::Append);
+    if (!datei) return;
+    for (const std::string& zeile : zeilen) ZeileSchreiben(*datei, zeile);
+    datei->Schließen();
+}

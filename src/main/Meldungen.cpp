@@ -1,0 +1,21 @@
+#include "main/Meldungen.h"
+
+#include "forms/Zahlen.h"
+
+void Meldungen::Dazu(std::string zeile) {
+    zeilen_.push_back(std::move(zeile));
+}
+
+void Meldungen::Dazu(std::string_view text, int64_t zahl) {
+    std::string zeile(text);
+    zeile += ' ';
+    zeile += forms::Text(zahl);
+    zeilen_.push_back(std::move(zeile));
+}
+
+std::string Meldungen::Entnehmen() {
+    if (zeilen_.empty()) return {};
+    std::string zeile = std::move(zeilen_.front());
+    zeilen_.pop_front();
+    return zeile;
+}

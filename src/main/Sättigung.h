@@ -1,0 +1,16 @@
+#pragma once
+// Sums and products of the turn end are worked out in 64 bits and stored in the width of their field,
+// saturating at its ends: a value can come near a limit before the overflow guard pulls it back, and
+// it must never wrap round into a false debt or a negative stock.
+
+#include "forms/Zahlen.h"
+
+#include <cstdint>
+
+template <class T> void Dazu(T& feld, int64_t wert) {
+    feld = forms::Sättigen<T>(static_cast<int64_t>(feld) + wert);
+}
+
+template <class T> void Setzen(T& feld, int64_t wert) {
+    feld = forms::Sättigen<T>(wert);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Upkeep of the land units and warships, and the bank's interest on the bonds that fall due.
+
+#include <cstdint>
+
+struct Spielzustand;
+namespace forms {
+class Zufall;
+}
+
+// Works out UnterhaltMilitär and UnterhaltSchiffe (0 or negative), Zinssatz (5..15, drawn) and
+// Zinsen on the bond slot of the coming turn. Nothing is paid yet.
+void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall);
+
+// The money pays them, after the sales: Geld + UnterhaltMilitär + UnterhaltSchiffe − Zinsen.
+void UnterhaltBezahlen(Spielzustand& s);
+
+// The bond slot charged at the end of a turn: the slot of the turn that begins (1 and 6 → 2, ...,
+// 5 and 0 → 1).
+int FälligerAnleiheplatz(int32_t runde);

@@ -1,0 +1,54 @@
+#include "military/Schlacht.h"
+
+#include "forms/Zufall.h"
+#include "main/Sättigung.h"
+#include "state/Bezeichnungen.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IstPartei(int p) {
+    return p >= ParteiSpieler && p <= Nr(Feind::Braun);
+}
+
+} // namespace
+
+bool PaarKannKämpfen(const Spielzustand& s, int erste, int zweite) {
+    if (!IstPartei(erste) || !IstPartei(zweite) || erste == zweite) return false;
+    for (int p : {erste, zweite})
+        if (p != ParteiSpieler && s.FeindAktiv[p] != 1) return false;
+    return true;
+}
+
+void SchlachtZählen(Reihe<Rundenzähler, 0, 5>& verlauf, int erste, int zweite) {
+    Dazu(verlauf[ParteiSpieler][1], 1);
+    const int feind = erste != ParteiSpieler ? erste : zweite;
+    Dazu(verlauf[feind][1], 1);
+}
+
+bool AngreiferGewinntGleichstand(forms::Zufall& zufall) {
+    return zufall.Ziehen(2, 1) == 2;
+}
+
+std::vector<int64_t> Siegerverluste(int64_t budget, const std::vector<int64_t>& gebracht,
+                                    const std::vector<int64_t>& kampfkraft, forms::Zufall& zufall) {
+    const int n = static_cast<int>(gebracht.size());
+    std::vector<int64_t> verlust(gebracht.size(), 0);
+    for (;;) {
+        const int k = zufall.Ziehen(n, 0);
+        verlust[k] = budget / kampfkraft[k];
+        if (verlust[k] == 0) break;
+        verlust[k] = std::min(verlust[k], gebracht[k]);
+        budget -= verlust[k] * kampfkraft[k];
+    }
+    return verlust;
+}
+
+std::string Ausgangstext(bool angreiferGewonnen) {
+    return angreiferGewonnen ? "gewonnen!" : "verloren!";
+}
+
+std::string Farbwort(int feind) {
+    return std::string(Feindfarbe(static_cast<Feind>(feind)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What land and naval battles share: the pair check, the battle history count, the tie draw and the
+// winner's loss draw, and the words of the result windows.
+
+#include "state/Spielzustand.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+class Zufall;
+}
+
+// What a set-up came to: a battle fought, a refusal told by a help topic, or neither (a pair that
+// cannot fight).
+template <class Ergebnis> struct Schlachtbericht {
+    std::optional<Ergebnis> Gefochten;
+    std::optional<std::string> Hilfethema;
+};
+
+// Two different parties 0..5, each enemy among them still in the game. A kept battle slot can name
+// an enemy against itself or one that has left the game; such a battle is not fought.
+bool PaarKannKämpfen(const Spielzustand& s, int erste, int zweite);
+
+// Counts a battle in element 1 of the player's record and of the enemy party's record (the attacker
+// when both are enemies).
+void SchlachtZählen(Reihe<Rundenzähler, 0, 5>& verlauf, int erste, int zweite);
+
+// Equal strengths: 1 or 2 with even odds; 2 lets the attacker win.
+bool AngreiferGewinntGleichstand(forms::Zufall& zufall);
+
+// The winner's losses: a type drawn at random loses the budget's worth of units (replacing what an
+// earlier draw of it set), capped at what the winner brought; the first type worth more than the
+// budget left ends the draw, with a loss of 0.
+std::vector<int64_t> Siegerverluste(int64_t budget, const std::vector<int64_t>& gebracht,
+                                    const std::vector<int64_t>& kampfkraft, forms::Zufall& zufall);
+
+// lblGV of both result windows: "gewonnen!" when the attacker won, else "verloren!".
+std::string Ausgangstext(bool angreiferGewonnen);
+
+// "schwarz" .. "braun" for the parties 1..5.
+std::string Farbwort(int feind);

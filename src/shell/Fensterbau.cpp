@@ -1,0 +1,55 @@
+#include "shell/Fensterbau.h"
+
+#include "forms/Form.h"
+#include "forms/Konventionen.h"
+#include "resources/LumoDLL.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+QPixmap Containerbild(int id) {
+    return lumoDLL().LumoPicture(TarvoLumo(), id);
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
+    auto* l = new QLabel(text, eltern);
+    forms::Platzieren(l, left, top, breite, höhe);
+    return l;
+}
+
+forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
+    auto* k = new forms::Schaltfläche(text, eltern);
+    forms::Platzieren(k, left, top, breite, höhe);
+    return k;
+}
+
+forms::Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite,
+                               int höhe) {
+    auto* k = Knopf(eltern, text, left, top, breite, höhe);
+    forms::Farbrückmeldung(k);
+    return k;
+}
+
+QFont Schrift(const char* name, double punkte, bool fett) {
+    QFont f(name);
+    const QString n(name);
+    f.setStyleHint(n.startsWith("Courier") ? QFont::Monospace : QFont::SansSerif);
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+void SchriftEinpassen(QWidget* c, const QString& text) {
+    QFont f = c->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > c->width() - 12)
+        f.setPointSizeF(f.pointSizeF() - 1);
+    c->setFont(f);
+}
+
+void Zentrieren(forms::Form& f) {
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    const QRect r = bildschirm->availableGeometry();
+    f.move(r.center().x() - f.width() / 2, r.center().y() - f.height() / 2);
+}

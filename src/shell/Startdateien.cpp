@@ -1,0 +1,81 @@
+#include "shell/Startdateien.h"
+
+#include "forms/Programmordner.h"
+#include "forms/Zahlen.h"
+#include "savegame/Arbeitsdateien.h"
+#include "savegame/Zeilenschreiber.h"
+#include "state/Spielzustand.h"
+
+#include <fstream>
+
+namespace {
+
+bool Lesbar(const std::filesystem::path& datei) {
+    std::error_code f;
+    if (std::filesystem::is_directory(datei, f)) return false;
+    std::ifstream ein(datei, std::ios::binary);
+    return ein.is_open();
+}
+
+bool Leeren(const std::filesystem::path& datei) {
+    auto d = forms::Ausgabedatei::Öffnen(datei, forms::Modus::Output);
+    if (!d) return false;
+    d->Schließen();
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path Pfad(std::string_view name) {
+    return forms::Datei(name);
+}
+
+std::optional<std::filesystem::path> FehlendePflichtdatei() {
+    for (std::string_view name : Pflichtdateien) {
+        const auto datei = Pfad(name);
+        if (!Lesbar(datei)) return datei;
+    }
+    return std::nullopt;
+}
+
+std::string FehlendeDateiText(const std::filesystem::path& datei) {
+    return "Die Datei " + datei.string() +
+           " konnte nicht gefunden werden. Diese wird zum ausführen von Tarvo benötigt und muss sich im "
+           "selben Verzeichnis wie die Tarvo.exe befinden!";
+}
+
+std::optional<std::filesystem::path> ArbeitsdateienLeeren() {
+    for (std::string_view name : Arbeitsdateien) {
+        const auto datei = Pfad(name);
+        if (!Leeren(datei)) return datei;
+    }
+    return std::nullopt;
+}
+
+std::string NichtSchreibbarText(const std::filesystem::path& datei) {
+    return "Die Datei " + datei.string() +
+           " kann nicht geschrieben werden. Tarvo legt seine Arbeitsdateien im " + "Ordner " +
+           datei.parent_path().string() +
+           " an und muss dort schreiben dürfen. Prüfen Sie die Rechte des Ordners oder starten Sie Tarvo "
+           "aus " +
+           "einem Ordner, in dem Sie schreiben dürfen.";
+}
+
+std::unique_ptr<forms::Ausgabedatei> AusgabedateiÖffnen(const std::filesystem::path& datei,
+                                                        forms::Modus modus) {
+    for (;;) {
+        if (auto d = forms::Ausgabedatei::Öffnen(datei, modus)) return d;
+        if (!SchreibfehlerBehandeln()) return nullptr;
+    }
+}
+
+void NeuesSpielDateienSchreiben(const Spielzustand& s) {
+    for (size_t i = 0; i < 4; ++i)
+        if (auto d = AusgabedateiÖffnen(Pfad(Arbeitsdateien[i]), forms::Modus::Output)) d->Schließen();
+    for (Firma k : Alle<Firma>()) {
+        auto d = AusgabedateiÖffnen(Pfad("kurse" + std::to_string(Nr(k)) + ".lst"), forms::Modus::Output);
+        if (!d) continue;
+        ZeileSchreiben(*d, forms::Text(s.Kursverlauf[k][1]));
+        d->Schließen();
+    }
+}

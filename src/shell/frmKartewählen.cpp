@@ -1,0 +1,209 @@
+#include "shell/frmKartewählen.h"
+
+#include "forms/Hilfe.h"
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+#include "forms/Titelleiste.h"
+#include "map/frmÜbersicht.h"
+#include "shell/Fensterbau.h"
+#include "shell/Kartenleser.h"
+#include "shell/SpielBeginnen.h"
+#include "shell/frmNeu.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <algorithm>
+
+namespace {
+
+QListWidget* Liste(QWidget* eltern, int left) {
+    auto* l = new QListWidget(eltern);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    forms::Platzieren(l, left, 360, 3975, 2985);
+    return l;
+}
+
+// The lists keep their entries in alphabetical order, regardless of letter case.
+void Füllen(QListWidget* liste, const std::vector<std::string>& namen) {
+    QStringList texte;
+    for (const auto& n : namen) texte << QString::fromStdString(n);
+    std::stable_sort(texte.begin(), texte.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    liste->addItems(texte);
+}
+
+QString Gewählt(const QListWidget* liste) {
+    const auto auswahl = liste->selectedItems();
+    return auswahl.isEmpty() ? QString() : auswahl.front()->text();
+}
+
+} // namespace
+
+frmKartewählen::frmKartewählen() : forms::Form(forms::Rahmen::Fest) {
+    Caption("Tarvo: Karte wählen");
+    FlächeTwips(9015, 6510);
+    Beschriftung(Fläche(), "Standard-Karten:", 240, 120, 3975, 255);
+    lstSK = Liste(Fläche(), 240);
+    Beschriftung(Fläche(), "Selbst kreierte Karten:", 4800, 120, 3975, 255);
+    lstSkK = Liste(Fläche(), 4800);
+
+    auto* frmKarteninfo = new QGroupBox("Karteninfo", Fläche());
+    forms::Platzieren(frmKarteninfo, 240, 3480, 8535, 855);
+    Beschriftung(frmKarteninfo, "Breite:", 240, 360, 615, 255);
+    lblB = Beschriftung(frmKarteninfo, "-", 900, 360, 1200, 255);
+    Beschriftung(frmKarteninfo, "Höhe:", 2400, 360, 615, 255);
+    lblH = Beschriftung(frmKarteninfo, "-", 3060, 360, 1200, 255);
+    cmdÜbersichtanzeigen = Knopf(frmKarteninfo, "Übersicht anzeigen", 6000, 255, 2295, 435);
+
+    cmdZurück = Farbknopf(Fläche(), "Zurück", 240, 4560, 2655, 615);
+    cmdKartebearbeiten = Knopf(Fläche(), "Karte bearbeiten", 3180, 4560, 2655, 615);
+    cmdKartelöschen = Knopf(Fläche(), "Karte Löschen", 6120, 4560, 2655, 615);
+    cmdKarteexportieren = Knopf(Fläche(), "Karte exportieren", 240, 5400, 2655, 615);
+    cmdKartestarten = Farbknopf(Fläche(), "Spiel mit dieser Karte starten", 3180, 5400, 2655, 615);
+    cmdKartestarten->setFont(Schrift("MS Sans Serif", 8.25, true));
+    cmdKarteimportieren = Knopf(Fläche(), "Karte importieren", 6120, 5400, 2655, 615);
+    for (auto* k : {cmdKartebearbeiten, cmdKartelöschen, cmdKarteexportieren, cmdKarteimportieren})
+        k->setEnabled(false);
+
+    QObject::connect(lstSK, &QListWidget::itemSelectionChanged, [this] { lstSK_Click(); });
+    QObject::connect(lstSkK, &QListWidget::itemSelectionChanged, [this] { lstSkK_Click(); });
+    QObject::connect(lstSK, &QListWidget::itemDoubleClicked, [this] { lstSK_DblClick(); });
+    QObject::connect(lstSkK, &QListWidget::itemDoubleClicked, [this] { lstSkK_DblClick(); });
+    QObject::connect(cmdÜbersichtanzeigen, &QPushButton::clicked, [this] { cmdÜbersichtanzeigen_Click(); });
+    QObject::connect(cmdKartestarten, &QPushButton::clicked, [this] { cmdKartestarten_Click(); });
+    QObject::connect(cmdZurück, &QPushButton::clicked, [this] { cmdZurück_Click(); });
+}
+
+void frmKartewählen::Form_Load() {
+    forms::TitelAnmelden(*this);
+    Hintergrundbild(Containerbild(36));
+    const Kartenliste karten = KartenAuflisten();
+    Füllen(lstSK, karten.Standard);
+    Füllen(lstSkK, karten.Selbstgemacht);
+    Zentrieren(*this);
+}
+
+bool frmKartewählen::Form_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == forms::vbKeyEscape) {
+        cmdZurück_Click();
+        return true;
+    }
+    if (KeyCode == forms::vbKeyReturn) {
+        // Enter presses the default button, unless another button has the focus.
+        auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (knopf && knopf->window() == this && knopf != cmdKartestarten)
+            knopf->click();
+        else
+            cmdKartestarten_Click();
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
+}
+
+void frmKartewählen::Form_Unload(int&) {
+    if (KartewählenWeiter == 0) forms::Show<frmNeu>();
+    KartewählenWeiter = 0;
+}
+
+void frmKartewählen::lstSK_Click() {
+    if (ListenAbgleich == 0) {
+        ListenAbgleich = 1;
+        lstSkK->clearSelection();
+        ListenAbgleich = 0;
+    }
+    KarteninfoAnzeigen();
+}
+
+void frmKartewählen::lstSkK_Click() {
+    if (ListenAbgleich == 0) {
+        ListenAbgleich = 1;
+        lstSK->clearSelection();
+        ListenAbgleich = 0;
+    }
+    KarteninfoAnzeigen();
+}
+
+void frmKartewählen::lstSK_DblClick() {
+    lstSkK->clearSelection();
+    cmdKartestarten_Click();
+}
+
+void frmKartewählen::lstSkK_DblClick() {
+    lstSK->clearSelection();
+    cmdKartestarten_Click();
+}
+
+void frmKartewählen::AuswahlÜbernehmen() {
+    const QString standard = Gewählt(lstSK), selbst = Gewählt(lstSkK);
+    if (!standard.isEmpty()) spiel().Kartenname = standard.toStdString();
+    if (!selbst.isEmpty()) spiel().Kartenname = selbst.toStdString();
+}
+
+void frmKartewählen::KarteninfoAnzeigen() {
+    forms::Sanduhr();
+    AuswahlÜbernehmen();
+    if (auto größe = KartengrößeSuchen(spiel().Kartenname)) {
+        lblB->setText(QString::fromStdString(größe->Breite));
+        lblH->setText(QString::fromStdString(größe->Höhe));
+    }
+    forms::Normalzeiger();
+}
+
+bool frmKartewählen::KarteLesen() {
+    const Kartenlesung lesung = KarteEinlesen(spiel(), spiel().Kartenname);
+    HauptstadtVorhanden = lesung.HauptstadtVorhanden;
+    if (lesung.Gelesen()) return true;
+    forms::Normalzeiger();
+    forms::host().Meldung(KartenfehlerText(lesung), forms::Knöpfe::OK, forms::Symbol::Ausruf,
+                          KartenfehlerTitel);
+    return false;
+}
+
+void frmKartewählen::cmdÜbersichtanzeigen_Click() {
+    forms::Sanduhr();
+    spiel().Kartenname.clear();
+    AuswahlÜbernehmen();
+    if (spiel().Kartenname.empty()) {
+        forms::HilfeZeigen("Keine Karte angewählt");
+        forms::Normalzeiger();
+        return;
+    }
+    if (!KarteLesen()) return;
+    laufzeit().Übersichtsaufruf = 0;
+    forms::Normalzeiger();
+    laufzeit().ÜbersichtSchließen = 1;
+    forms::Unload<frmÜbersicht>();
+    forms::Show<frmÜbersicht>();
+    laufzeit().ÜbersichtSchließen = 0;
+}
+
+void frmKartewählen::cmdKartestarten_Click() {
+    forms::Sanduhr();
+    spiel().Kartenname.clear();
+    AuswahlÜbernehmen();
+    if (spiel().Kartenname.empty()) {
+        forms::HilfeZeigen("Keine Karte angewählt");
+    } else if (KarteLesen()) {
+        bool feind = false;
+        for (Feind e : Alle<Feind>()) feind = feind || spiel().FeindVorhanden[e] == 1;
+        if (!feind) {
+            forms::HilfeZeigen("Kein Feind");
+        } else if (HauptstadtVorhanden == 0) {
+            forms::HilfeZeigen("Keine Hauptstadt");
+        } else {
+            SpielBeginnen();
+            KartewählenWeiter = 1;
+            forms::Unload(*this);
+        }
+    }
+    forms::Normalzeiger();
+}
+
+void frmKartewählen::cmdZurück_Click() {
+    forms::Unload(*this);
+}

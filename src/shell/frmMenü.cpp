@@ -1,0 +1,102 @@
+#include "shell/frmMenü.h"
+
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Titelleiste.h"
+#include "forms/Zufall.h"
+#include "main/frmHaupt.h"
+#include "shell/Fensterbau.h"
+#include "shell/Firmenliste.h"
+#include "shell/Spielladen.h"
+#include "shell/Startdateien.h"
+#include "shell/frmEnde.h"
+#include "shell/frmNeu.h"
+#include "shell/frmPunkte.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+#include "state/Startwerte.h"
+
+frmMenü::frmMenü() : forms::Form(forms::Rahmen::Fest) {
+    Caption("Tarvo");
+    FlächeTwips(9600, 7200);
+    const QFont groß = Schrift("MS Sans Serif", 12, true);
+    cmdNeu = Farbknopf(Fläche(), "Neu", 3000, 2160, 3600, 615);
+    cmdPunkte = Farbknopf(Fläche(), "Punkte", 3000, 2955, 3600, 615);
+    cmdBE = Knopf(Fläche(), "Besondere Ereignisse", 3000, 3750, 3600, 615);
+    cmdLaden = Farbknopf(Fläche(), {}, 3000, 4545, 1710, 1095);
+    cmdSpielbeenden = Farbknopf(Fläche(), {}, 4890, 4545, 1710, 1095);
+    for (auto* k : {cmdNeu, cmdPunkte, cmdBE}) k->setFont(groß);
+    cmdLaden->setToolTip("Spiel laden");
+    cmdSpielbeenden->setToolTip("Spiel beenden");
+    // No special events exist in the game: the button is there, but does nothing.
+    cmdBE->setEnabled(false);
+
+    QObject::connect(cmdNeu, &QPushButton::clicked, [this] { cmdNeu_Click(); });
+    QObject::connect(cmdLaden, &QPushButton::clicked, [this] { cmdLaden_Click(); });
+    QObject::connect(cmdPunkte, &QPushButton::clicked, [this] { cmdPunkte_Click(); });
+    QObject::connect(cmdSpielbeenden, &QPushButton::clicked, [this] { cmdSpielbeenden_Click(); });
+}
+
+void frmMenü::Form_Load() {
+    forms::TitelAnmelden(*this);
+    Hintergrundbild(Containerbild(35));
+    cmdLaden->Bild(Containerbild(6));
+    cmdSpielbeenden->Bild(Containerbild(4));
+    spiel().Reservewert2 = 0;
+    forms::zufall().Randomize();
+
+    // The splash has checked the list; it is read anew at every opening, as it may have changed.
+    const Firmenprüfung firmen = FirmenlisteLesen();
+    if (!firmen.Liste) {
+        forms::host().Meldung(FirmenlisteFehlerText(Pfad("firmen.lst"), firmen.Fehler), forms::Knöpfe::OK,
+                              forms::Symbol::Stopp, FirmenlisteFehlerTitel);
+        forms::host().Beenden(1);
+    }
+    FirmennamenZiehen(spiel(), *firmen.Liste, forms::zufall());
+    Zentrieren(*this);
+}
+
+void frmMenü::Form_Unload(int&) {
+    forms::Unload<frmPunkte>();
+    if (MenüWeiter != 1) forms::Show<frmEnde>();
+}
+
+void frmMenü::cmdNeu_Click() {
+    forms::Sanduhr();
+    NeuesSpielStartwerte(spiel(), laufzeit(), forms::zufall());
+    NeuesSpielDateienSchreiben(spiel());
+    forms::Show<frmNeu>();
+    MenüWeiter = 1;
+    forms::Unload(*this);
+    MenüWeiter = 0;
+    forms::Normalzeiger();
+}
+
+void frmMenü::cmdLaden_Click() {
+    forms::Sanduhr();
+    SpielLaden();
+    if (Tag == 1) {
+        Tag = 0;
+        forms::Normalzeiger();
+        return;
+    }
+    if (frmHaupt* haupt = forms::Show<frmHaupt>()) {
+        haupt->Übersichtgenerieren();
+        haupt->LagerbeständeAktualisieren();
+    }
+    MenüWeiter = 1;
+    forms::Unload(*this);
+    MenüWeiter = 0;
+    forms::Normalzeiger();
+}
+
+void frmMenü::cmdPunkte_Click() {
+    forms::Sanduhr();
+    forms::Show<frmPunkte>();
+    forms::Normalzeiger();
+}
+
+void frmMenü::cmdSpielbeenden_Click() {
+    forms::Unload(*this);
+}

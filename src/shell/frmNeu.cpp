@@ -1,0 +1,88 @@
+#include "shell/frmNeu.h"
+
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+#include "forms/Titelleiste.h"
+#include "forms/Zufall.h"
+#include "shell/Fensterbau.h"
+#include "shell/Kartenleser.h"
+#include "shell/SpielBeginnen.h"
+#include "shell/frmKartewählen.h"
+#include "shell/frmMenü.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+
+frmNeu::frmNeu() : forms::Form(forms::Rahmen::Fest) {
+    Caption("Tarvo: Neu");
+    FlächeTwips(7935, 3975);
+    const QFont groß = Schrift("MS Sans Serif", 24);
+    cmdZufälligeKarte = Farbknopf(Fläche(), "Spiel mit zufälliger Karte starten", 360, 240, 7215, 735);
+    cmdKartewählen = Farbknopf(Fläche(), "Karte wählen", 360, 1215, 7215, 735);
+    cmdNeueKarteerstellen = Knopf(Fläche(), "Neue Karte erstellen", 360, 2190, 7215, 735);
+    for (auto* k : {cmdZufälligeKarte, cmdKartewählen, cmdNeueKarteerstellen}) {
+        k->setFont(groß);
+        SchriftEinpassen(k, k->text());
+    }
+    cmdNeueKarteerstellen->setEnabled(false);
+    cmdZurück = Farbknopf(Fläche(), "Zurück", 360, 3240, 1815, 375);
+    cmdZurück->setFont(Schrift("MS Sans Serif", 8.25, true));
+
+    QObject::connect(cmdZufälligeKarte, &QPushButton::clicked, [this] { cmdZufälligeKarte_Click(); });
+    QObject::connect(cmdKartewählen, &QPushButton::clicked, [this] { cmdKartewählen_Click(); });
+    QObject::connect(cmdZurück, &QPushButton::clicked, [this] { cmdZurück_Click(); });
+}
+
+void frmNeu::Form_Load() {
+    forms::TitelAnmelden(*this);
+    Hintergrundbild(Containerbild(36));
+    for (Feind e : Alle<Feind>()) spiel().FeindVorhanden[e] = 0;
+    HauptstadtVorhanden = 0;
+    Zentrieren(*this);
+    cmdZufälligeKarte->setFocus();
+}
+
+bool frmNeu::Form_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == forms::vbKeyEscape) {
+        cmdZurück_Click();
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
+}
+
+void frmNeu::Form_Unload(int&) {
+    if (laufzeit().NeuWeiter == 0)
+        forms::Show<frmMenü>();
+    else
+        laufzeit().NeuWeiter = 0;
+}
+
+void frmNeu::cmdZufälligeKarte_Click() {
+    forms::Sanduhr();
+    const auto katalog = KatalogLesen();
+    const auto lesung = katalog ? ZufallskarteEinlesen(spiel(), *katalog, forms::zufall()) : std::nullopt;
+    if (!lesung) {
+        forms::Normalzeiger();
+        forms::host().Meldung(katalog ? KeineSpielbareKarteText : KatalogFehlerText, forms::Knöpfe::OK,
+                              forms::Symbol::Ausruf, KartenfehlerTitel);
+        return;
+    }
+    HauptstadtVorhanden = lesung->HauptstadtVorhanden;
+    SpielBeginnen();
+    laufzeit().NeuWeiter = 1;
+    forms::Unload(*this);
+    forms::Normalzeiger();
+}
+
+void frmNeu::cmdKartewählen_Click() {
+    forms::Sanduhr();
+    forms::Show<frmKartewählen>();
+    laufzeit().NeuWeiter = 1;
+    forms::Unload(*this);
+    forms::Normalzeiger();
+}
+
+void frmNeu::cmdZurück_Click() {
+    forms::Unload(*this);
+}

@@ -1,0 +1,28 @@
+#include "shell/frmPunkte.h"
+
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "shell/Fensterbau.h"
+#include "shell/Punkteliste.h"
+
+frmPunkte::frmPunkte() : forms::Form(forms::Rahmen::Werkzeug) {
+    Caption("Punkte");
+    FlächeTwips(8055, 5415);
+    Beschriftung(Fläche(), "Erreichte Punkte:", 240, 120, 3000, 255);
+    Liste = new QListWidget(Fläche());
+    Liste->setFont(Schrift("Courier New", 12));
+    forms::Platzieren(Liste, 240, 420, 7575, 4095);
+    cmdOK = Farbknopf(Fläche(), "OK", 3060, 4740, 1935, 435);
+    QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+}
+
+void frmPunkte::Form_Load() {
+    // Always the background picture, whatever the game's background setting.
+    Hintergrundbild(Containerbild(36));
+    for (const auto& zeile : PunktelisteLesen()) Liste->addItem(QString::fromStdString(zeile));
+    Zentrieren(*this);
+}
+
+void frmPunkte::cmdOK_Click() {
+    forms::Unload(*this);
+}

@@ -1,0 +1,13 @@
+// Tarvo: the game. It takes no command line.
+
+#include "forms/Anwendung.h"
+#include "forms/QtHost.h"
+#include "shell/Start.h"
+
+int main(int argc, char** argv) {
+    forms::Anwendung anwendung(argc, argv);
+    forms::QtHost host;
+    forms::HostSetzen(&host);
+    Main();
+    return anwendung.exec();
+}
