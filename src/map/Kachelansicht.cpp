@@ -32,7 +32,7 @@ void Kachelansicht::paintEvent(QPaintEvent* e) {
     const QRect sichtbar = e->rect();
     for (int i : ansicht_.SichtbareKacheln()) {
         const auto feld = ansicht_.KachelFeld(i);
-        if (!feld) continue;
+        if (!feld || !spiel_.Kartenfelder.Enthält(feld->x, feld->y)) continue;
         const QRect r = Rechteck(i);
         if (!r.intersects(sichtbar)) continue;
         p.drawImage(r.topLeft(), kachelvorrat().Bild(spiel_.Kartenfelder[feld->x][feld->y]));

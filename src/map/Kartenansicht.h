@@ -22,8 +22,6 @@ inline constexpr int Spalten = 15, Zeilen = 10; // the core
 inline constexpr int Rand = 240;                // the tile of field (1, 1) on the canvas
 inline constexpr int LeinwandLinks = 250;       // canvas in the window when (1, 1) is the origin
 inline constexpr int LeinwandOben = 1200;
-inline constexpr int ErsteSpalte = 490; // where the origin's tile lies in the window
-inline constexpr int ErsteZeile = 1440;
 // The part of the window between the tab strip, the side strips and the overview button.
 inline constexpr int SichtLinks = 480, SichtRechts = 14910, SichtOben = 1455, SichtUnten = 10920;
 // The main window's outer size in its design; the left and upward steps test against it.
