@@ -10,33 +10,16 @@
 #include "state/Version.h"
 
 #include <QCoreApplication>
-#include <QFrame>
+#include <algorithm>
 
 frmEnde::frmEnde() : forms::Form(forms::Rahmen::Randlos) {
-    FlächeTwips(6300, 2310);
-    auto* rand = new QFrame(Fläche());
-    rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    rand->setLineWidth(2);
-    forms::Platzieren(rand, 0, 0, 6300, 2310);
-
-    lblTarvo = Beschriftung(Fläche(), "Tarvo v", 240, 180, 5820, 435);
-    lblTarvo->setFont(Schrift("MS Sans Serif", 14, true));
-    lblTarvo->setAlignment(Qt::AlignCenter);
-
-    auto* fraStart = new QFrame(Fläche());
-    fraStart->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    forms::Platzieren(fraStart, 240, 780, 5820, 1290);
-    lblGeduld = Beschriftung(fraStart, "Bitte haben Sie etwas Geduld:", 240, 150, 5000, 255);
-    const char* schritte[] = {"Temporäre Dateien werden gelöscht...", "Menü wird entladen..."};
-    for (int i = 1; i <= 2; ++i) {
-        const int top = 510 + (i - 1) * 345;
-        Image[i] = Beschriftung(fraStart, {}, 360, top, 240, 240);
-        Image[i]->hide();
-        Label[i] = Beschriftung(fraStart, schritte[i - 1], 720, top, 4800, 255);
-    }
-
-    Timer = new QTimer(this);
-    Timer->setInterval(1);
+    const Schrittliste l =
+        SchrittfensterBauen(*this, 2310, {"Temporäre Dateien werden gelöscht...", "Menü wird entladen..."});
+    lblTarvo = l.lblTarvo;
+    lblGeduld = l.lblGeduld;
+    std::copy(l.Label.begin(), l.Label.end(), Label.begin());
+    std::copy(l.Image.begin(), l.Image.end(), Image.begin());
+    Timer = l.Timer;
     QObject::connect(Timer, &QTimer::timeout, [this] { Timer_Timer(); });
 }
 

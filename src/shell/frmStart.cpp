@@ -12,34 +12,18 @@
 #include "forms/Register.h"
 
 #include <QCoreApplication>
-#include <QFrame>
+#include <algorithm>
 
 frmStart::frmStart() : forms::Form(forms::Rahmen::Randlos) {
-    FlächeTwips(6300, 3000);
-    auto* rand = new QFrame(Fläche());
-    rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    rand->setLineWidth(2);
-    forms::Platzieren(rand, 0, 0, 6300, 3000);
-
-    lblTarvo = Beschriftung(Fläche(), "Tarvo v", 240, 180, 5820, 435);
-    lblTarvo->setFont(Schrift("MS Sans Serif", 14, true));
-    lblTarvo->setAlignment(Qt::AlignCenter);
-
-    auto* fraStart = new QFrame(Fläche());
-    fraStart->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    forms::Platzieren(fraStart, 240, 780, 5820, 1980);
-    lblGeduld = Beschriftung(fraStart, "Bitte haben Sie etwas Geduld:", 240, 150, 5000, 255);
-    const char* schritte[] = {"Dateien werden geprüft...", "Temporäre Dateien werden erstellt...",
-                              "DirectX wird initialisiert...", "Menü wird geladen..."};
-    for (int i = 1; i <= 4; ++i) {
-        const int top = 510 + (i - 1) * 345;
-        Image[i] = Beschriftung(fraStart, {}, 360, top, 240, 240);
-        Image[i]->hide();
-        Label[i] = Beschriftung(fraStart, schritte[i - 1], 720, top, 4800, 255);
-    }
-
-    Timer = new QTimer(this);
-    Timer->setInterval(1);
+    const Schrittliste l =
+        SchrittfensterBauen(*this, 3000,
+                            {"Dateien werden geprüft...", "Temporäre Dateien werden erstellt...",
+                             "DirectX wird initialisiert...", "Menü wird geladen..."});
+    lblTarvo = l.lblTarvo;
+    lblGeduld = l.lblGeduld;
+    std::copy(l.Label.begin(), l.Label.end(), Label.begin());
+    std::copy(l.Image.begin(), l.Image.end(), Image.begin());
+    Timer = l.Timer;
     QObject::connect(Timer, &QTimer::timeout, [this] { Timer_Timer(); });
 }
 
