@@ -1,0 +1,145 @@
+#include "main/frmBMa.h"
+
+#include "forms/Hilfe.h"
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Zahlen.h"
+#include "main/Meldungslog.h"
+#include "main/frmHaupt.h"
+#include "shell/Fensterbau.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The list keeps its entries in alphabetical order, without regard to letter case.
+void Sortiert(QListWidget* liste, const std::vector<std::string>& zeilen) {
+    QStringList einträge;
+    einträge.reserve(qsizetype(zeilen.size()));
+    for (const std::string& z : zeilen) einträge.push_back(Q(z));
+    QCollator vergleich(QLocale(QLocale::German, QLocale::Germany));
+    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(einträge.begin(), einträge.end(),
+                     [&](const QString& a, const QString& b) { return vergleich.compare(a, b) < 0; });
+    liste->addItems(einträge);
+}
+
+} // namespace
+
+frmBMa::frmBMa() : forms::Form(forms::Rahmen::Werkzeug) {
+    Caption("Bisherige Meldungen anzeigen");
+    FlächeTwips(8895, 8415);
+    optUnsortiert = new QRadioButton("Unsortiert", Fläche());
+    forms::Platzieren(optUnsortiert, 360, 360, 1815, 255);
+    optSortiert = new QRadioButton("Sortiert", Fläche());
+    forms::Platzieren(optSortiert, 4440, 360, 1815, 255);
+    optUnsortiert->setChecked(true);
+
+    rtfMeldungen = new QPlainTextEdit(Fläche());
+    rtfMeldungen->setReadOnly(true);
+    rtfMeldungen->setLineWrapMode(QPlainTextEdit::NoWrap);
+    forms::Platzieren(rtfMeldungen, 360, 720, 8175, 5325);
+    lstMeldungen = new QListWidget(Fläche());
+    forms::Platzieren(lstMeldungen, 360, 720, 8175, 5325);
+    lstMeldungen->hide();
+
+    // The captions may reach up to their numbers: no room is left between them.
+    Beschriftung(Fläche(), "Anzahl der bisherigen Meldungen:", 360, 6240, 2520, 255);
+    lblAdbM = Beschriftung(Fläche(), {}, 2880, 6240, 1455, 255);
+    Beschriftung(Fläche(), "Noch in Warteschlange:", 360, 6480, 2520, 255);
+    lblNiW = Beschriftung(Fläche(), {}, 2880, 6480, 1455, 255);
+
+    cmdAktualisieren = Farbknopf(Fläche(), "Aktualisieren", 5520, 6240, 3015, 495);
+    cmdBMl = Farbknopf(Fläche(), "Bisherige Meldungen löschen", 1920, 6960, 2415, 375);
+    cmdBMd = Knopf(Fläche(), "Bisherige Meldungen drucken", 4560, 6960, 2415, 375);
+    cmdOK = Farbknopf(Fläche(), "OK", 3720, 7560, 1455, 495);
+    SchriftEinpassen(cmdBMl, cmdBMl->text());
+    SchriftEinpassen(cmdBMd, cmdBMd->text());
+
+    QObject::connect(cmdAktualisieren, &QPushButton::clicked, [this] { cmdAktualisieren_Click(); });
+    QObject::connect(cmdBMl, &QPushButton::clicked, [this] { cmdBMl_Click(); });
+    QObject::connect(cmdBMd, &QPushButton::clicked, [this] { cmdBMd_Click(); });
+    QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    QObject::connect(optSortiert, &QRadioButton::clicked, [this] { optSortiert_Click(); });
+    QObject::connect(optUnsortiert, &QRadioButton::clicked, [this] { optUnsortiert_Click(); });
+}
+
+void frmBMa::Form_Load() {
+    forms::Hintergrund(*this);
+    MeldungenLaden();
+    Zentrieren(*this);
+}
+
+void frmBMa::MeldungenLaden() {
+    lstMeldungen->clear();
+    const Meldungsverlauf verlauf = MeldungsverlaufLesen();
+    rtfMeldungen->setPlainText(Q(verlauf.Text));
+    if (verlauf.ZuViele()) {
+        forms::HilfeZeigen("Zu viele Meldungen");
+        // Stays off while the window is open, even when the log becomes shorter.
+        optSortiert->setEnabled(false);
+    } else {
+        Sortiert(lstMeldungen, verlauf.Zeilen);
+    }
+    lblAdbM->setText(Q(forms::Text(verlauf.Anzahl)));
+    // Once the main window is gone no line is waiting; asking it must not bring it back.
+    const frmHaupt* haupt = forms::IfLoaded<frmHaupt>();
+    lblNiW->setText(Q(forms::Text(haupt ? int64_t(haupt->ListLauf.Anzahl()) : 0)));
+}
+
+void frmBMa::cmdAktualisieren_Click() {
+    forms::Sanduhr();
+    MeldungenLaden();
+    forms::Normalzeiger();
+}
+
+void frmBMa::cmdBMl_Click() {
+    forms::Sanduhr();
+    MeldungslogLeeren();
+    rtfMeldungen->clear();
+    lstMeldungen->clear();
+    lblAdbM->setText("0");
+    forms::Normalzeiger();
+}
+
+void frmBMa::cmdBMd_Click() {
+    forms::Sanduhr();
+    const bool sortiert = optSortiert->isChecked();
+    std::vector<std::string> zeilen;
+    if (sortiert) {
+        for (int i = 0; i < lstMeldungen->count(); ++i)
+            zeilen.push_back(lstMeldungen->item(i)->text().toStdString());
+    } else if (!rtfMeldungen->toPlainText().isEmpty()) {
+        for (const QString& z : rtfMeldungen->toPlainText().split('\n')) zeilen.push_back(z.toStdString());
+    }
+    const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    forms::Druckauftrag auftrag;
+    auftrag.Titel = "Bisherige Meldungen";
+    auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());
+    forms::host().Drucken(auftrag);
+    forms::Normalzeiger();
+}
+
+void frmBMa::cmdOK_Click() {
+    forms::Unload(*this);
+}
+
+void frmBMa::optSortiert_Click() {
+    forms::Sanduhr();
+    rtfMeldungen->hide();
+    lstMeldungen->show();
+    forms::Normalzeiger();
+}
+
+void frmBMa::optUnsortiert_Click() {
+    lstMeldungen->hide();
+    rtfMeldungen->show();
+}

@@ -1,0 +1,240 @@
+// The main window's commands: departments, help and About, keys and pop-up menus, the settings,
+// save and load, and leaving the game.
+
+#include "forms/Hilfe.h"
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+#include "forms/Zahlen.h"
+#include "main/Spielspeichern.h"
+#include "main/frmBMa.h"
+#include "main/frmHaupt.h"
+#include "map/frmKarte.h"
+#include "map/frmÜbersicht.h"
+#include "military/frmSEM.h"
+#include "military/frmSES.h"
+#include "shell/Fensterbau.h"
+#include "shell/Spielladen.h"
+#include "shell/frmInfo.h"
+#include "shell/frmMenü.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+
+#include <QCursor>
+
+namespace {
+
+// The windows of the departments that are part of the game so far; the others show nothing yet.
+constexpr std::nullptr_t NochKeinFenster = nullptr;
+
+} // namespace
+
+// ---- Departments ----
+
+void frmHaupt::AbteilungÖffnen(Abteilung k, const std::function<bool()>& zeigen) {
+    forms::Sanduhr();
+    if (zeigen && zeigen() && spiel().AbteilungBesucht[k] != 1) {
+        spiel().AbteilungBesucht[k] = 1;
+        imgHaupt[Nr(k)]->setPixmap(Containerbild(202));
+    }
+    forms::Normalzeiger();
+}
+
+void frmHaupt::AbteilungsmarkenZeigen() {
+    for (Abteilung k : Alle<Abteilung>())
+        imgHaupt[Nr(k)]->setPixmap(Containerbild(spiel().AbteilungBesucht[k] == 1 ? 202 : 203));
+}
+
+void frmHaupt::cmdIndustrie_Click() {
+    AbteilungÖffnen(Abteilung::Industrie, NochKeinFenster);
+}
+
+void frmHaupt::cmdTransportwesen_Click() {
+    AbteilungÖffnen(Abteilung::Transportwesen, NochKeinFenster);
+}
+
+void frmHaupt::cmdWaren_Click() {
+    AbteilungÖffnen(Abteilung::Waren, NochKeinFenster);
+}
+
+void frmHaupt::cmdTechnologien_Click() {
+    AbteilungÖffnen(Abteilung::Technologien, NochKeinFenster);
+}
+
+void frmHaupt::cmdHandelsbuch_Click() {
+    // With the trade book: from turn 2 on its turn box and browse buttons are usable; its check box
+    // "Speichern" is for the turn's statement only.
+    AbteilungÖffnen(Abteilung::Handelsbuch, NochKeinFenster);
+}
+
+void frmHaupt::cmdBankwesen_Click() {
+    AbteilungÖffnen(Abteilung::Bankwesen, NochKeinFenster);
+}
+
+void frmHaupt::cmdStatistik_Click() {
+    // The statistics window opens without hourglass and without a visited mark.
+}
+
+// ---- Help, About, keys and menus ----
+
+void frmHaupt::cmdHilfeInhalt_Click() {
+    forms::Sanduhr();
+    forms::HilfeZeigen("Inhalt");
+    forms::Normalzeiger();
+}
+
+void frmHaupt::cmdHilfeIndex_Click() {
+    forms::Sanduhr();
+    forms::HilfeZeigen("Index");
+    forms::Normalzeiger();
+}
+
+void frmHaupt::cmdInfo_Click() {
+    forms::ShowModal<frmInfo>();
+}
+
+void frmHaupt::mnuHilfe1_Click() {
+    forms::HilfeZeigen("Inhalt");
+}
+
+void frmHaupt::mnuHilfe2_Click() {
+    forms::HilfeZeigen("Index");
+}
+
+void frmHaupt::mnuInfo_Click() {
+    forms::Sanduhr();
+    forms::Show<frmInfo>();
+    forms::Normalzeiger();
+}
+
+void frmHaupt::mnuBisherigeMeldungenanzeigen_Click() {
+    forms::Sanduhr();
+    forms::Show<frmBMa>();
+    forms::Normalzeiger();
+}
+
+bool frmHaupt::Form_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == forms::vbKeyF1 + 1) {
+        mnuInfo_Click();
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
+}
+
+void frmHaupt::Form_MouseUp() {
+    mnuH->popup(QCursor::pos());
+}
+
+void frmHaupt::txt_MouseUp() {
+    mnuBMa->popup(QCursor::pos());
+}
+
+void frmHaupt::picKarte_Click() {
+    forms::Sanduhr();
+    // Closed and shown again, so that the map window starts afresh at the field (1, 1).
+    forms::Unload<frmKarte>();
+    forms::Show<frmKarte>();
+    forms::Normalzeiger();
+}
+
+// ---- Settings ----
+
+void frmHaupt::CheckAS_Click() {
+    const bool an = CheckAS->isChecked();
+    lblAS1->setEnabled(an);
+    txtAS->setEnabled(an);
+    lblAS2->setEnabled(an);
+    spiel().AutoSpeichern = an ? 1 : 0;
+}
+
+void frmHaupt::txtAS_LostFocus() {
+    const double wert = forms::Val(txtAS->text().toStdString());
+    if (wert < 1) txtAS->setText("1");
+    const int64_t intervall = forms::Runden(forms::Val(txtAS->text().toStdString()));
+    // The interval is a 16-bit count: a larger number is taken as the largest and shown so.
+    if (intervall > INT16_MAX) txtAS->setText(QString::number(INT16_MAX));
+    spiel().AutoSpeichernIntervall = forms::Auf16(intervall);
+}
+
+void frmHaupt::CheckKH_Click() {
+    spiel().Hintergrund = CheckKH->isChecked() ? 0 : 1;
+    HintergrundSetzen();
+}
+
+void frmHaupt::SliderLLG_Change() {
+    const auto tempo = TempoVon(SliderLLG->value());
+    if (!tempo) return;
+    Timer->setInterval(tempo->Intervall);
+    lblLLG->setText(tempo->Wort);
+    spiel().LaufLineTempo = int16_t(SliderLLG->value());
+}
+
+void frmHaupt::TempoÜbernehmen(int tempo) {
+    if (!TempoVon(tempo)) return;
+    SliderLLG->setValue(tempo);
+    // The slider already standing there raises no change, so its handler runs here.
+    SliderLLG_Change();
+}
+
+// ---- Save and load ----
+
+void frmHaupt::cmdSpeichern_Click() {
+    forms::Sanduhr();
+    SpielSpeichern();
+    forms::Normalzeiger();
+}
+
+void frmHaupt::cmdLaden_Click() {
+    forms::Sanduhr();
+    laufzeit().LadenLäuft = 1;
+    SpielLaden();
+    laufzeit().LadenLäuft = 0;
+    // Also after a cancelled load: the running game's map and stocks are drawn anew.
+    Übersichtgenerieren();
+    LagerbeständeAktualisieren();
+    forms::Normalzeiger();
+}
+
+// ---- Leaving the game ----
+
+bool frmHaupt::SpielAbbrechen() {
+    const bool ja =
+        forms::host().Meldung("Wollen Sie das aktuelle Spiel wirklich abbrechen?", forms::Knöpfe::JaNein,
+                              forms::Symbol::Keins, "Abbruch?") == forms::Antwort::Ja;
+    if (ja) {
+        forms::Show<frmMenü>();
+        if (laufzeit().Rückkehrstatus == 1) forms::Unload(*this);
+    }
+    laufzeit().Rückkehrstatus = 2;
+    return ja;
+}
+
+void frmHaupt::cmdZurück_Click() {
+    forms::Sanduhr();
+    laufzeit().Rückkehrstatus = 1;
+    SpielAbbrechen();
+    forms::Normalzeiger();
+}
+
+void frmHaupt::Form_Unload(int& Cancel) {
+    bool ja = false;
+    if (spiel().Spielstatus != 2 && laufzeit().Rückkehrstatus == 0) {
+        ja = SpielAbbrechen();
+        if (!ja) {
+            Cancel = 1;
+            return;
+        }
+    }
+    if (laufzeit().Rückkehrstatus == 2 && !ja) {
+        Cancel = 1;
+        return;
+    }
+    // The game's other windows, in this order (the department and statistics windows first, as they
+    // join the game); the message history stays open.
+    forms::Unload<frmKarte>();
+    forms::Unload<frmÜbersicht>();
+    forms::Unload<frmSEM>();
+    forms::Unload<frmSES>();
+    forms::Unload<frmInfo>();
+}

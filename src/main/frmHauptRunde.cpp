@@ -1,0 +1,129 @@
+// The main window's turn end, attack buttons and ticker clock, and the window steps the rules of
+// the turn end, the battles and the end check ask for.
+
+#include "forms/Hilfe.h"
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Zahlen.h"
+#include "forms/Zufall.h"
+#include "main/Angriffe.h"
+#include "main/Fensterdienste.h"
+#include "main/LaufLineAnzeige.h"
+#include "main/Rundenende.h"
+#include "main/Spielspeichern.h"
+#include "main/frmHaupt.h"
+#include "military/frmSEM.h"
+#include "military/frmSES.h"
+#include "shell/Fensterbau.h"
+#include "shell/frmGewonnen.h"
+#include "shell/frmMenü.h"
+#include "shell/frmPunktewertung.h"
+#include "shell/frmVerlorenE.h"
+#include "shell/frmVerlorenG.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+
+class Hauptfensterdienste : public Fensterdienste {
+public:
+    explicit Hauptfensterdienste(frmHaupt& haupt) : h_(haupt) {}
+
+    void Sanduhr() override { forms::Sanduhr(); }
+    void Normalzeiger() override { forms::Normalzeiger(); }
+    void HilfeZeigen(const std::string& thema) override { forms::HilfeZeigen(thema); }
+    std::string NamenErfragen() override { return forms::NamenErfragen(); }
+
+    void SpielSpeichern() override { ::SpielSpeichern(); }
+    // The industry window, the trade book and the order windows join the game with their own
+    // subsystems; until then there is nothing open to close and no standing order to book again.
+    void IndustrieSchließen() override {}
+    void HandelsbuchSchließen() override {}
+    void HandelsbuchAlsAbschlussZeigen() override {}
+    void FabrikaufträgeNeuBuchen() override {}
+    void MarktaufträgeNeuBuchen() override {}
+
+    void AbteilungsmarkenZurücksetzen() override {
+        const QPixmap nichtBesucht = Containerbild(203);
+        for (QLabel* mark : h_.imgHaupt) mark->setPixmap(nichtBesucht);
+    }
+    void LagerbeständeAktualisieren() override { h_.LagerbeständeAktualisieren(); }
+    bool KeineGeräuscheAngekreuzt() override { return h_.CheckKG->isChecked(); }
+    bool KeinenHintergrundAngekreuzt() override { return h_.CheckKH->isChecked(); }
+    void HauptlabelsSetzen(int32_t geld, int32_t runde) override {
+        h_.lblG->setText(QString::fromStdString(forms::Text(geld)));
+        h_.lblR->setText(QString::fromStdString(forms::Text(runde)));
+        h_.lblInfo->clear();
+    }
+    void AngriffsknöpfeFreigeben(Feind e) override {
+        h_.cmdFAM[Nr(e)]->setEnabled(true);
+        h_.cmdFAS[Nr(e)]->setEnabled(true);
+    }
+    void AngriffsknöpfeSperren(Feind e) override {
+        h_.cmdFAM[Nr(e)]->setEnabled(false);
+        h_.cmdFAS[Nr(e)]->setEnabled(false);
+    }
+
+    void LandschlachtZeigen(const Landschlachtergebnis& e) override {
+        if (frmSEM* f = forms::Show<frmSEM>()) f->ErgebnisZeigen(e);
+    }
+    void SeeschlachtZeigen(const Seeschlachtergebnis& e) override {
+        if (frmSES* f = forms::Show<frmSES>()) f->ErgebnisZeigen(e);
+    }
+    void SchlachtfensterSchließen() override {
+        forms::Unload<frmSEM>();
+        forms::Unload<frmSES>();
+    }
+
+    void VerlorenEZeigen() override { forms::ShowModal<frmVerlorenE>(); }
+    void VerlorenGZeigen() override { forms::ShowModal<frmVerlorenG>(); }
+    void GewonnenZeigen() override { forms::ShowModal<frmGewonnen>(); }
+    void PunktewertungZeigen() override { forms::ShowModal<frmPunktewertung>(); }
+    void MenüZeigen() override { forms::Show<frmMenü>(); }
+    // Closed from inside its own handler: the registry destroys it only once no handler runs.
+    void HauptfensterSchließen() override { forms::Unload(h_); }
+    void SpeicherbefehlAusführen() override { h_.cmdSpeichern_Click(); }
+
+private:
+    frmHaupt& h_;
+};
+
+std::unique_ptr<Fensterdienste> HauptfensterdiensteFür(frmHaupt& haupt) {
+    return std::make_unique<Hauptfensterdienste>(haupt);
+}
+
+Rundenkontext frmHaupt::Kontext() {
+    return {spiel(), laufzeit(), forms::zufall(), ListLauf, *dienste_};
+}
+
+void frmHaupt::cmdRundebeenden_Click() {
+    // A modal window of the turn end blocks the button; a nested loop of a message box must not
+    // start a second turn end either.
+    if (rundeLäuft_) return;
+    rundeLäuft_ = true;
+    Rundenkontext k = Kontext();
+    RundeBeenden(k);
+    rundeLäuft_ = false;
+}
+
+void frmHaupt::cmdFAM_Click(int Index) {
+    Rundenkontext k = Kontext();
+    if (Landangriff(k, static_cast<Feind>(Index))) cmdFAM[Index]->setEnabled(false);
+}
+
+void frmHaupt::cmdFAS_Click(int Index) {
+    Rundenkontext k = Kontext();
+    if (Seeangriff(k, static_cast<Feind>(Index))) cmdFAS[Index]->setEnabled(false);
+}
+
+void frmHaupt::Timer_Timer() {
+    if (Laufband.Tick(ListLauf, *dienste_))
+        for (forms::Schaltfläche* k : {cmdWaren, cmdTechnologien, cmdHandelsbuch, cmdStatistik})
+            k->BackColor(forms::Hellrot);
+    Laufanzeige->Übernehmen(Laufband);
+}
+
+void frmHaupt::LaufLineLeeren() {
+    ListLauf.Leeren();
+    Laufband.Zurücksetzen();
+    Laufanzeige->Übernehmen(Laufband);
+}

@@ -1,0 +1,95 @@
+#include "military/Schlachtergebnis.h"
+
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+#include "forms/Zahlen.h"
+#include "military/Schlacht.h"
+#include "shell/Fensterbau.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr int Rand = 240;
+constexpr int Spaltenbreite = 2640;
+constexpr int Namenbreite = 1800, Zahlbreite = 720;
+constexpr int ErsteReihe = 1920, Reihenabstand = 660;
+
+int SpaltenLeft(int spalte, int breite) {
+    const int hälfte = spalte < 2 ? Rand : breite / 2 + Rand / 2;
+    return hälfte + (spalte % 2) * Spaltenbreite;
+}
+
+} // namespace
+
+Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite, int höhe,
+                                                 const std::vector<const char*>& reihen)
+    : forms::Form(forms::Rahmen::Werkzeug) {
+    Caption(caption);
+    FlächeTwips(breite, höhe);
+    const QFont groß = Schrift("MS Sans Serif", 13.5);
+    lblAnfang = Beschriftung(Fläche(), "Der Angreifer hat die Schlacht", Rand, 240, 4440, 375);
+    lblAnfang->setFont(groß);
+    lblGV = Beschriftung(Fläche(), {}, Rand + 4440, 240, 2880, 375);
+    lblGV->setFont(Schrift("MS Sans Serif", 13.5, true));
+
+    const QFont fett = Schrift("MS Sans Serif", 8.25, true);
+    lblAngreifer = Beschriftung(Fläche(), {}, SpaltenLeft(0, breite), 960, 2 * Spaltenbreite, 255);
+    lblVerteidiger = Beschriftung(Fläche(), {}, SpaltenLeft(2, breite), 960, 2 * Spaltenbreite, 255);
+    lblAngreifer->setFont(fett);
+    lblVerteidiger->setFont(fett);
+    auto* trenner = new QFrame(Fläche());
+    trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    forms::Platzieren(trenner, breite / 2 - 30, 840, 60,
+                      ErsteReihe + int(reihen.size()) * Reihenabstand - 840);
+
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        QLabel* kopf = Beschriftung(Fläche(), spalte % 2 == 0 ? "Am Anfang" : "Verloren",
+                                    SpaltenLeft(spalte, breite), 1440, Namenbreite + Zahlbreite, 255);
+        kopf->setAlignment(Qt::AlignCenter);
+    }
+    for (size_t r = 0; r < reihen.size(); ++r) {
+        const int top = ErsteReihe + int(r) * Reihenabstand;
+        Zeile zeile{};
+        for (int spalte = 0; spalte < 4; ++spalte) {
+            const int left = SpaltenLeft(spalte, breite);
+            Beschriftung(Fläche(), reihen[r], left, top, Namenbreite, 255)
+                ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            zeile[spalte] = Beschriftung(Fläche(), {}, left + Namenbreite + 60, top, Zahlbreite, 255);
+        }
+        reihen_.push_back(zeile);
+    }
+    cmdOK = Farbknopf(Fläche(), "OK", breite / 2 - 727, höhe - 495 - 600, 1455, 495);
+    QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+}
+
+void Schlachtergebnisfenster::Form_Load() {
+    forms::Hintergrund(*this);
+    forms::ObenHalten(*this);
+    Zentrieren(*this);
+}
+
+bool Schlachtergebnisfenster::Form_KeyDown(int KeyCode, int Shift) {
+    // OK is the default and the cancel button.
+    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
+        cmdOK_Click();
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
+}
+
+void Schlachtergebnisfenster::cmdOK_Click() {
+    forms::Unload(*this);
+}
+
+void Schlachtergebnisfenster::Kopf(bool angreiferGewonnen, const std::string& angreifer,
+                                   const std::string& verteidiger) {
+    lblGV->setText(QString::fromStdString(Ausgangstext(angreiferGewonnen)));
+    lblAngreifer->setText(QString::fromStdString(angreifer));
+    lblVerteidiger->setText(QString::fromStdString(verteidiger));
+}
+
+void Schlachtergebnisfenster::Zahl(QLabel* l, int64_t wert) {
+    l->setText(QString::fromStdString(forms::Text(wert)));
+}

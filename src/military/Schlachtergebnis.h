@@ -1,0 +1,44 @@
+#pragma once
+// What the two battle result windows share: the headline "Der Angreifer hat die Schlacht ...", the
+// attacker's half on the left and the defender's on the right, each with the columns "Am Anfang"
+// and "Verloren", one row per unit or ship type, and "OK". The windows compute nothing: the battle
+// writes their labels.
+
+#include "forms/Form.h"
+#include "forms/Schaltfläche.h"
+
+#include <QLabel>
+#include <array>
+#include <string>
+#include <vector>
+
+class Schlachtergebnisfenster : public forms::Form {
+public:
+    // The columns of a row: 0 attacker at the start, 1 attacker's losses, 2 defender at the start,
+    // 3 defender's losses.
+    using Zeile = std::array<QLabel*, 4>;
+
+    Schlachtergebnisfenster(const char* caption, int breite, int höhe,
+                            const std::vector<const char*>& reihen);
+    void Form_Load() override;
+    bool Form_KeyDown(int KeyCode, int Shift) override;
+    std::string Hilfethema() const override { return "Schlachtergebnis (Militär oder Schiffe)"; }
+
+    void cmdOK_Click();
+
+    QLabel* lblAnfang;
+    QLabel* lblGV;
+    QLabel* lblAngreifer;
+    QLabel* lblVerteidiger;
+    forms::Schaltfläche* cmdOK;
+
+protected:
+    // The value labels of row r, top to bottom.
+    const Zeile& Reihe(size_t r) const { return reihen_.at(r); }
+    // The headline and the two captions of a battle.
+    void Kopf(bool angreiferGewonnen, const std::string& angreifer, const std::string& verteidiger);
+    static void Zahl(QLabel* l, int64_t wert);
+
+private:
+    std::vector<Zeile> reihen_;
+};

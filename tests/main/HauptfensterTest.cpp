@@ -1,0 +1,483 @@
+// The main window: its start-up, the stock panel, the mini map, the settings, the menus, leaving
+// the game, the attack buttons and the turn end through the window.
+
+#include "Spielaufbau.h"
+#include "Testumgebung.h"
+
+#include "forms/Konventionen.h"
+#include "forms/Programmordner.h"
+#include "forms/Register.h"
+#include "forms/Twips.h"
+#include "main/LaufLineAnzeige.h"
+#include "main/frmBMa.h"
+#include "main/frmHaupt.h"
+#include "map/Feldwert.h"
+#include "map/Uebersicht.h"
+#include "map/frmKarte.h"
+#include "military/frmSEM.h"
+#include "shell/Kartenleser.h"
+#include "shell/SpielBeginnen.h"
+#include "shell/Spielladen.h"
+#include "shell/Startdateien.h"
+#include "shell/frmGewonnen.h"
+#include "shell/frmInfo.h"
+#include "shell/frmMenü.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+#include "state/Startwerte.h"
+
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+class Hauptfenstertest : public Fenstertest {
+protected:
+    void SetUp() override {
+        Fenstertest::SetUp();
+        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
+        ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
+        spiel() = NeuesTestspiel();
+        laufzeit() = Laufzeit();
+        laufzeit().Plattform = 2;
+        laufzeit().Warenbilder = 1;
+        laufzeit().Rückkehrstatus = 2; // as after a new game
+        forms::ZufallSetzen(&zufall);
+    }
+    void TearDown() override {
+        Fenstertest::TearDown();
+        forms::ZufallSetzen(nullptr);
+        SpielLadenSetzen({});
+    }
+    frmHaupt* Öffnen() { return forms::Show<frmHaupt>(); }
+    static std::string Text(const QLabel* l) { return l->text().toStdString(); }
+
+    forms::Uhrzufall zufall{11};
+};
+
+} // namespace
+
+TEST_F(Hauptfenstertest, ANewGameShowsMoneyTurnMarksAndTheDesignSettings) {
+    frmHaupt* h = Öffnen();
+    EXPECT_EQ(h->Caption(), "Tarvo: Haupt - Menü");
+    EXPECT_EQ(Text(h->lblG), "200000");
+    EXPECT_EQ(Text(h->lblR), "1");
+    EXPECT_EQ(Text(h->lblInfo), "");
+    for (QLabel* mark : h->imgHaupt) EXPECT_FALSE(mark->pixmap().isNull());
+    EXPECT_TRUE(h->CheckAS->isChecked());
+    EXPECT_TRUE(h->txtAS->isEnabled());
+    EXPECT_EQ(h->txtAS->text(), "5");
+    EXPECT_FALSE(h->CheckKH->isChecked());
+    EXPECT_FALSE(h->Hintergrundbild().isNull());
+    EXPECT_EQ(h->SliderLLG->value(), 2);
+    EXPECT_EQ(Text(h->lblLLG), "Normal");
+    EXPECT_EQ(h->Timer->interval(), 100);
+    EXPECT_TRUE(h->Timer->isActive());
+    for (QWidget* aus :
+         std::initializer_list<QWidget*>{h->cmd, h->cmdBE, h->cmdKarte, h->CheckKG, h->CheckKM})
+        EXPECT_FALSE(aus->isEnabled());
+    EXPECT_EQ(h->Feindfarben[3], "rot");
+}
+
+TEST_F(Hauptfenstertest, WithoutAutosaveAndBackgroundTheBoxesStayUntickedButTheIntervalShows) {
+    spiel().AutoSpeichern = 0;
+    spiel().AutoSpeichernIntervall = 7;
+    spiel().Hintergrund = 0;
+    frmHaupt* h = Öffnen();
+    EXPECT_FALSE(h->CheckAS->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{h->lblAS1, h->txtAS, h->lblAS2})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(h->txtAS->text(), "7");
+    EXPECT_TRUE(h->Hintergrundbild().isNull());
+    EXPECT_FALSE(h->CheckKH->isChecked());
+    EXPECT_EQ(spiel().AutoSpeichern, 0);
+}
+
+TEST_F(Hauptfenstertest, TheStockPanelShowsStocksAndAnswersClicksWithWordsAndFoodFigures) {
+    spiel().Lagerbestand[Ware::Stahl] = -3;
+    spiel().Lagerbestand[Ware::Getreide] = 12;
+    spiel().Nahrungsbedarf[Nahrungsart::Getreide] = 7;
+    spiel().Transport[Transportgut::Getreide] = 0;
+    spiel().Lagerbestand[Ware::Fisch] = 0;
+    spiel().Nahrungsbedarf[Nahrungsart::Fisch] = 0;
+    spiel().Transport[Transportgut::Fisch] = 2;
+    frmHaupt* h = Öffnen();
+    EXPECT_EQ(Text(h->lblWare(Ware::Stahl)), "-3");
+    EXPECT_EQ(Text(h->lblWare(Ware::Getreide)), "12");
+
+    struct Fall {
+        Ware ware;
+        const char* wort;
+    };
+    for (const Fall f :
+         {Fall{Ware::Baumwolle, "Baumwolle"}, Fall{Ware::Möbel, "Möbel"}, Fall{Ware::Waffen, "Waffe"},
+          Fall{Ware::Pferde, "Pferd"}, Fall{Ware::Nahrungsmittel, "Nahrungsmittel"}}) {
+        QTest::mouseClick(h->picWare(f.ware), Qt::LeftButton);
+        EXPECT_EQ(Text(h->lblInfo), f.wort);
+    }
+    QTest::mouseClick(h->lblWare(Ware::Getreide), Qt::LeftButton);
+    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 7; Transport: 0; auf Lager: 12");
+    QTest::mouseClick(h->lblWare(Ware::Fisch), Qt::LeftButton);
+    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
+    QTest::mouseClick(h->lblWare(Ware::Stahl), Qt::LeftButton); // no food: no answer
+    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
+
+    spiel().Lagerbestand[Ware::Stahl] = 8;
+    h->LagerbeständeAktualisieren();
+    EXPECT_EQ(Text(h->lblWare(Ware::Stahl)), "8");
+    h->LagerpanelZeigen(false);
+    for (size_t i = 0; i < h->Lagerbilder.size(); ++i) {
+        EXPECT_TRUE(h->Lagerbilder[i]->isHidden());
+        EXPECT_TRUE(h->Lagerzahlen[i]->isHidden());
+    }
+    EXPECT_FALSE(h->cmdRundebeenden->isHidden());
+}
+
+TEST_F(Hauptfenstertest, TheMiniMapHasAPixelPerFieldInItsKindsColourOnAPanelAtTheRightEdge) {
+    spiel().Kartenfelder[2][1] = 99999; // no field value: black
+    frmHaupt* h = Öffnen();
+    const QImage& bild = h->picKarte->Bild;
+    ASSERT_EQ(bild.size(), QSize(15, 10));
+    const Uebersicht farben(spiel());
+    const int32_t bgr = *farben.Farbe(spiel().Kartenfelder[8][5]);
+    EXPECT_EQ(bild.pixel(7, 4), qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16));
+    EXPECT_EQ(bild.pixel(1, 0), qRgb(0, 0, 0));
+    const QRect panel = h->cmdKarte->geometry(), karte = h->picKarte->geometry();
+    EXPECT_EQ(panel.width() - karte.width(), forms::Px(300));
+    EXPECT_EQ(panel.height() - karte.height(), forms::Px(600));
+    EXPECT_EQ(karte.width() - 2 * 2, 15);
+    EXPECT_EQ(forms::Tw(panel.right() + 1), h->WidthTwips());
+    EXPECT_EQ(h->fraKarte->y(), karte.bottom() + 1 + forms::Px(105));
+
+    // A colour changed in the editor shows at the next drawing.
+    spiel().Übersichtsfarbe[0] = 0x0000FF; // Land, pure red
+    h->Übersichtgenerieren();
+    EXPECT_EQ(h->picKarte->Bild.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767) {
+    frmHaupt* h = Öffnen();
+    struct Fall {
+        const char* eingabe;
+        const char* danach;
+        int16_t intervall;
+    };
+    for (const Fall f :
+         {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
+          Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12}, Fall{"40000", "32767", 32767}}) {
+        h->txtAS->setText(f.eingabe);
+        h->txtAS_LostFocus();
+        EXPECT_EQ(h->txtAS->text().toStdString(), f.danach) << f.eingabe;
+        EXPECT_EQ(spiel().AutoSpeichernIntervall, f.intervall) << f.eingabe;
+    }
+}
+
+TEST_F(Hauptfenstertest, SettingsAutosaveBackgroundAndTickerSpeed) {
+    frmHaupt* h = Öffnen();
+    spiel().AutoSpeichernZähler = 3;
+    h->CheckAS->click();
+    EXPECT_EQ(spiel().AutoSpeichern, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{h->lblAS1, h->txtAS, h->lblAS2})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(h->txtAS->text(), "5");
+    EXPECT_EQ(spiel().AutoSpeichernIntervall, 5);
+    EXPECT_EQ(spiel().AutoSpeichernZähler, 3);
+    h->CheckAS->click();
+    EXPECT_EQ(spiel().AutoSpeichern, 1);
+    EXPECT_TRUE(h->txtAS->isEnabled());
+
+    h->CheckKH->click();
+    EXPECT_EQ(spiel().Hintergrund, 0);
+    EXPECT_TRUE(h->Hintergrundbild().isNull());
+    h->CheckKH->click();
+    EXPECT_EQ(spiel().Hintergrund, 1);
+    EXPECT_FALSE(h->Hintergrundbild().isNull());
+
+    struct Fall {
+        int wert, intervall;
+        const char* wort;
+    };
+    for (const Fall f : {Fall{1, 150, "Langsam"}, Fall{3, 50, "Schnell"}, Fall{2, 100, "Normal"}}) {
+        h->SliderLLG->setValue(f.wert);
+        EXPECT_EQ(h->Timer->interval(), f.intervall);
+        EXPECT_EQ(Text(h->lblLLG), f.wort);
+        EXPECT_EQ(spiel().LaufLineTempo, f.wert);
+    }
+    // A loaded game's speed; a value out of range changes nothing.
+    h->TempoÜbernehmen(3);
+    EXPECT_EQ(h->Timer->interval(), 50);
+    h->TempoÜbernehmen(0);
+    EXPECT_EQ(h->SliderLLG->value(), 3);
+    EXPECT_EQ(h->Timer->interval(), 50);
+    EXPECT_EQ(spiel().LaufLineTempo, 3);
+}
+
+TEST_F(Hauptfenstertest, HelpKeysButtonsAndThePopUpMenus) {
+    frmHaupt* h = Öffnen();
+    h->cmdHilfeInhalt->click();
+    h->cmdHilfeIndex->click();
+    QTest::keyClick(h, Qt::Key_F1);
+    QTest::mouseRelease(h->Fläche(), Qt::RightButton, {}, QPoint(300, 600));
+    ASSERT_TRUE(h->mnuH->isVisible());
+    h->mnuH->actions()[1]->trigger();
+    EXPECT_EQ(skript().Hilfethemen(), (std::vector<std::string>{"Inhalt", "Index", "Haupt - Menü", "Index"}));
+
+    QTest::keyClick(h, Qt::Key_F2);
+    EXPECT_NE(forms::IfLoaded<frmInfo>(), nullptr);
+    EXPECT_TRUE(skript().ModalFenster.empty()) << "F2 shows the About window modeless";
+    forms::Unload<frmInfo>();
+    h->cmdInfo->click();
+    EXPECT_EQ(skript().ModalFenster.size(), 1u);
+
+    QTest::mouseRelease(h->Laufanzeige->txt[4], Qt::RightButton);
+    ASSERT_TRUE(h->mnuBMa->isVisible());
+    h->mnuBMa->actions()[0]->trigger();
+    EXPECT_NE(forms::IfLoaded<frmBMa>(), nullptr);
+
+    // The mini map opens the map window, a second click opens it afresh.
+    QTest::mouseClick(h->picKarte, Qt::LeftButton);
+    frmKarte* erste = forms::IfLoaded<frmKarte>();
+    ASSERT_NE(erste, nullptr);
+    QTest::mouseClick(h->picKarte, Qt::LeftButton);
+    EXPECT_FALSE(erste->Geladen());
+    EXPECT_NE(forms::IfLoaded<frmKarte>(), nullptr);
+    EXPECT_FALSE(forms::SanduhrAktiv());
+}
+
+TEST_F(Hauptfenstertest, EveryTickMovesTheBoxesOnTheScreenAndColoursFourButtonsOnce) {
+    frmHaupt* h = Öffnen();
+    h->cmdWaren->BackColor(forms::Hellgelb);
+    h->ListLauf.Dazu("Kohle-Transport: 6");
+    h->Timer_Timer();
+    EXPECT_EQ(h->cmdWaren->BackColor(), forms::Hellrot);
+    EXPECT_EQ(h->Laufanzeige->txt[0]->text(), "Kohle-Transport: 6");
+    EXPECT_EQ(h->Laufanzeige->txt[0]->x(), forms::Px(15360 - 120));
+    EXPECT_EQ(h->Laufanzeige->txt[0]->width(), forms::Px(120 * 18 + 15));
+    EXPECT_EQ(ordner.Lesen("meldung.lst"), "Kohle-Transport: 6\r\n");
+    h->cmdWaren->BackColor(forms::Hellgelb);
+    h->Timer_Timer();
+    EXPECT_EQ(h->cmdWaren->BackColor(), forms::Hellgelb);
+
+    h->ListLauf.Dazu("wartet");
+    h->LaufLineLeeren();
+    EXPECT_TRUE(h->ListLauf.Leer());
+    EXPECT_EQ(h->Laufanzeige->txt[0]->text(), "");
+    EXPECT_EQ(h->Laufanzeige->txt[0]->x(), forms::Px(15360));
+    EXPECT_EQ(ordner.Lesen("meldung.lst"), "Kohle-Transport: 6\r\n");
+}
+
+// ---- Leaving the game ----
+
+TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
+    struct Fall {
+        int16_t rückkehr, spielstatus;
+        std::optional<forms::Antwort> antwort; // the quit question, when it is asked
+        bool geschlossen;
+    };
+    const Fall fälle[] = {
+        {0, 0, forms::Antwort::Nein, false}, // a loaded game: asked, No keeps it
+        {0, 0, forms::Antwort::Ja, true},    // Yes: the menu, and the window closes
+        {2, 0, std::nullopt, false},         // a game started new: nothing happens
+        {1, 0, std::nullopt, true},          // the program closes it itself
+        {0, 2, std::nullopt, true},          // a game that is over closes without asking
+    };
+    for (const Fall& f : fälle) {
+        frmHaupt* h = Öffnen();
+        forms::Show<frmSEM>();
+        forms::Show<frmBMa>();
+        skript().Zurücksetzen();
+        laufzeit().Rückkehrstatus = f.rückkehr;
+        spiel().Spielstatus = f.spielstatus;
+        if (f.antwort) skript().Antworten.push_back(*f.antwort);
+        h->close();
+        ASSERT_EQ(skript().Meldungen.size(), f.antwort ? 1u : 0u);
+        if (f.antwort) {
+            EXPECT_EQ(skript().Meldungen[0].Text, "Wollen Sie das aktuelle Spiel wirklich abbrechen?");
+            EXPECT_EQ(skript().Meldungen[0].Titel, "Abbruch?");
+            EXPECT_EQ(skript().Meldungen[0].Knöpfe, forms::Knöpfe::JaNein);
+            EXPECT_EQ(skript().Meldungen[0].Symbol, forms::Symbol::Keins);
+            EXPECT_EQ(laufzeit().Rückkehrstatus, 2) << "any quit question leaves 2";
+        }
+        EXPECT_EQ(forms::IfLoaded<frmHaupt>() == nullptr, f.geschlossen);
+        EXPECT_EQ(forms::IfLoaded<frmSEM>() == nullptr, f.geschlossen);
+        EXPECT_NE(forms::IfLoaded<frmBMa>(), nullptr) << "the history stays open";
+        EXPECT_EQ(forms::IfLoaded<frmMenü>() != nullptr, f.antwort == forms::Antwort::Ja);
+        forms::AlleEntladen();
+    }
+}
+
+TEST_F(Hauptfenstertest, TheBackButtonAsksOnceAndNoLeavesTheCloseBoxRefusing) {
+    frmHaupt* h = Öffnen();
+    laufzeit().Rückkehrstatus = 0;
+    skript().Antworten.push_back(forms::Antwort::Nein);
+    h->cmdZurück->click();
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
+    EXPECT_EQ(laufzeit().Rückkehrstatus, 2);
+    h->close();
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
+    EXPECT_EQ(skript().Meldungen.size(), 1u);
+
+    skript().Antworten.push_back(forms::Antwort::Ja);
+    h->cmdZurück->click();
+    EXPECT_EQ(skript().Meldungen.size(), 2u) << "no second question while closing";
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);
+    EXPECT_NE(forms::IfLoaded<frmMenü>(), nullptr);
+}
+
+TEST_F(Hauptfenstertest, ALoadFromTheMainWindowThatLoadsNothingRedrawsMapAndStocks) {
+    frmHaupt* h = Öffnen();
+    int16_t ladenLäuft = -1;
+    SpielLadenSetzen([&] {
+        ladenLäuft = laufzeit().LadenLäuft;
+        spiel().Lagerbestand[Ware::Holz] = 77; // what the labels show afterwards
+        spiel().Übersichtsfarbe[0] = 0x00FF00;
+    });
+    h->cmdLaden->click();
+    EXPECT_EQ(ladenLäuft, 1);
+    EXPECT_EQ(laufzeit().LadenLäuft, 0);
+    EXPECT_EQ(Text(h->lblWare(Ware::Holz)), "77");
+    EXPECT_EQ(h->picKarte->Bild.pixel(0, 0), qRgb(0, 255, 0));
+}
+
+// ---- Attacks and the turn end ----
+
+TEST_F(Hauptfenstertest, AnAttackShowsItsResultQueuesTheLossesAndUsesUpThatButton) {
+    frmHaupt* h = Öffnen();
+    h->cmdFAM[3]->click();
+    EXPECT_FALSE(h->cmdFAM[3]->isEnabled());
+    EXPECT_TRUE(h->cmdFAS[3]->isEnabled());
+    EXPECT_TRUE(h->cmdFAM[2]->isEnabled());
+    EXPECT_EQ(spiel().AngegriffenMilitär[Feind::Rot], 1);
+    frmSEM* ergebnis = forms::IfLoaded<frmSEM>();
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_EQ(Text(ergebnis->lblVerteidiger), "Einheiten des Feindes (rot)");
+    EXPECT_FALSE(h->ListLauf.Leer());
+    for (const std::string& z : h->ListLauf.Alle()) EXPECT_NE(z.find("-Verlust: "), std::string::npos) << z;
+
+    h->cmdFAS[3]->click();
+    EXPECT_FALSE(h->cmdFAS[3]->isEnabled());
+    EXPECT_EQ(spiel().AngegriffenSchiffe[Feind::Rot], 1);
+}
+
+TEST_F(Hauptfenstertest, TheTurnEndFreesTheAttackButtonsOfTheEnemiesStillInTheGame) {
+    frmHaupt* h = Öffnen();
+    spiel().FeindAktiv[Feind::Schwarz] = 0;
+    for (int e : {1, 2}) {
+        h->cmdFAM[e]->setEnabled(false);
+        h->cmdFAS[e]->setEnabled(false);
+    }
+    spiel().AngegriffenMilitär[Feind::Violett] = 1;
+    h->cmdRundebeenden->click();
+    EXPECT_FALSE(h->cmdFAM[1]->isEnabled());
+    EXPECT_FALSE(h->cmdFAS[1]->isEnabled());
+    EXPECT_TRUE(h->cmdFAM[2]->isEnabled());
+    EXPECT_TRUE(h->cmdFAS[2]->isEnabled());
+    EXPECT_EQ(spiel().AngegriffenMilitär[Feind::Violett], 0);
+    EXPECT_EQ(Text(h->lblR), "2");
+
+    // A won game played on: nothing is freed.
+    spiel().Spielstatus = 1;
+    h->cmdFAM[2]->setEnabled(false);
+    h->cmdRundebeenden->click();
+    EXPECT_FALSE(h->cmdFAM[2]->isEnabled());
+    EXPECT_EQ(Text(h->lblR), "3");
+}
+
+TEST_F(Hauptfenstertest, AnAttackThatLosesTheLastForcesEndsTheGameAndLeavesTheWindowAlone) {
+    Spielzustand& s = spiel();
+    s.Einheiten.Füllen(0);
+    s.Ordnungseinheiten.Füllen(0);
+    s.Einheiten[Einheitentyp::Plänkler] = 1;
+    for (Kriegsschiffstyp t : Alle<Kriegsschiffstyp>()) s.Schiffe[SchiffstypVon(t)] = 0;
+    s.Geleitschiffe.Füllen(0);
+    frmHaupt* h = Öffnen();
+    h->cmdFAM[4]->click();
+    EXPECT_EQ(s.Spielstatus, 2);
+    EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Verloren!"}));
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmSEM>(), nullptr);
+    EXPECT_NE(forms::IfLoaded<frmMenü>(), nullptr);
+    EXPECT_EQ(s.AngegriffenMilitär[Feind::Orange], 0);
+    EXPECT_EQ(laufzeit().Rückkehrstatus, 0) << "a game loaded later asks before it closes";
+}
+
+TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
+    Spielzustand& s = spiel();
+    for (Feind e : Alle<Feind>()) s.FeindAktiv[e] = e == Feind::Orange ? 1 : 0;
+    for (auto& typ : s.Feindeinheiten) typ[4] = 0;
+    for (auto& typ : s.Feindschiffe) typ[4] = 0;
+    s.Feindeinheiten[Einheitentyp::Plänkler][4] = 1;
+    frmHaupt* h = Öffnen();
+    skript().ModalSkripte.push_back(
+        [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdSpeichern_Click(); });
+    h->cmdFAM[4]->click();
+    EXPECT_EQ(s.FeindAktiv[Feind::Orange], 0);
+    EXPECT_EQ(s.Spielstatus, 1);
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
+    EXPECT_FALSE(h->cmdFAM[4]->isEnabled());
+    EXPECT_FALSE(h->cmdFAS[4]->isEnabled());
+    EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Gewonnen!", "Punktewertung"}));
+    // The save button's answer while saving is not part of the game yet.
+    ASSERT_EQ(skript().Meldungen.size(), 1u);
+    const auto zeilen = h->ListLauf.Alle();
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "Der Feind (orange) ist ausgeschieden!"), zeilen.end());
+    EXPECT_EQ(zeilen.back(), "Sie haben gewonnen!");
+}
+
+TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) {
+    frmHaupt* h = Öffnen();
+    h->lblInfo->setText("Holz");
+    spiel().AbteilungBesucht[Abteilung::Waren] = 1;
+    h->imgHaupt[2]->clear();
+    h->cmdRundebeenden->click();
+    EXPECT_EQ(Text(h->lblInfo), "");
+    EXPECT_EQ(Text(h->lblG), forms::Text(spiel().Geld));
+    EXPECT_EQ(spiel().AbteilungBesucht[Abteilung::Waren], 0);
+    EXPECT_FALSE(h->imgHaupt[2]->pixmap().isNull());
+    EXPECT_EQ(spiel().Geräusche, 1);
+    EXPECT_EQ(spiel().Hintergrund, 1);
+}
+
+TEST_F(Hauptfenstertest, ThirtyTurnEndsOnTheLargestMapThroughTheWindow) {
+    // The share-price files gain a line per turn; from turn 20 on the enemies fight, and the battles'
+    // result windows and loss lines come through the same window steps. The figure is the time of the
+    // whole click, the turn's statement aside.
+    const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
+    ASSERT_TRUE(katalog);
+    Spielzustand& s = spiel();
+    NeuesSpielStartwerte(s, laufzeit(), zufall);
+    laufzeit().Plattform = 2;
+    ASSERT_TRUE(KarteEinlesen(s, *katalog, "Alte Welt").Gelesen());
+    ASSERT_EQ(s.Kartenbreite, 120);
+    NeuesSpielDateienSchreiben(s);
+    SpielBeginnen();
+    frmHaupt* h = forms::IfLoaded<frmHaupt>();
+    ASSERT_NE(h, nullptr);
+
+    std::vector<double> ms;
+    for (int i = 0; i < 30 && forms::IfLoaded<frmHaupt>(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        h->cmdRundebeenden->click();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (i == 9) {
+            EXPECT_EQ(h->lblR->text(), "11");
+            EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse1.lst")->size(), 11u);
+            EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse5.lst")->size(), 11u);
+        }
+    }
+    ASSERT_EQ(ms.size(), 30u) << "the game ended early";
+    double summe = 0, höchst = 0;
+    for (double m : ms) {
+        summe += m;
+        höchst = std::max(höchst, m);
+    }
+    std::printf("Runde beenden on Alte Welt (120 x 90): mean %.2f ms, max %.2f ms over %zu turn ends\n",
+                summe / double(ms.size()), höchst, ms.size());
+    RecordProperty("RundeBeendenMittelMs", std::to_string(summe / double(ms.size())));
+    RecordProperty("RundeBeendenHöchstMs", std::to_string(höchst));
+}
