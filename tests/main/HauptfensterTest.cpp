@@ -26,6 +26,7 @@
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
 
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -240,10 +241,10 @@ TEST_F(Hauptfenstertest, HelpKeysButtonsAndThePopUpMenus) {
 
     // The mini map opens the map window, a second click opens it afresh.
     QTest::mouseClick(h->picKarte, Qt::LeftButton);
-    frmKarte* erste = forms::IfLoaded<frmKarte>();
-    ASSERT_NE(erste, nullptr);
+    QPointer<frmKarte> erste = forms::IfLoaded<frmKarte>();
+    ASSERT_FALSE(erste.isNull());
     QTest::mouseClick(h->picKarte, Qt::LeftButton);
-    EXPECT_FALSE(erste->Geladen());
+    EXPECT_TRUE(erste.isNull()) << "the old map window is closed and destroyed once the click is handled";
     EXPECT_NE(forms::IfLoaded<frmKarte>(), nullptr);
     EXPECT_FALSE(forms::SanduhrAktiv());
 }
