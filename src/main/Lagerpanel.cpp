@@ -30,39 +30,15 @@ std::string Lagertext(const Spielzustand& s, Ware w) {
 }
 
 std::optional<Nahrungsart> NahrungVon(Ware w) {
-    switch (w) {
-    case Ware::Getreide:
-        return Nahrungsart::Getreide;
-    case Ware::Obst:
-        return Nahrungsart::Obst;
-    case Ware::Fleisch:
-        return Nahrungsart::Fleisch;
-    case Ware::Fisch:
-        return Nahrungsart::Fisch;
-    default:
-        return std::nullopt;
-    }
+    for (Nahrungsart n : Alle<Nahrungsart>())
+        if (WareVon(n) == w) return n;
+    return std::nullopt;
 }
 
 std::string Nahrungsinfo(const Spielzustand& s, Nahrungsart n) {
-    Transportgut gut = Transportgut::Getreide;
-    Ware ware = Ware::Getreide;
-    switch (n) {
-    case Nahrungsart::Getreide:
-        break;
-    case Nahrungsart::Obst:
-        gut = Transportgut::Obst;
-        ware = Ware::Obst;
-        break;
-    case Nahrungsart::Fleisch:
-        gut = Transportgut::Fleisch;
-        ware = Ware::Fleisch;
-        break;
-    case Nahrungsart::Fisch:
-        gut = Transportgut::Fisch;
-        ware = Ware::Fisch;
-        break;
-    }
+    const Ware ware = WareVon(n);
+    // Every food is transported under its own word.
+    const Transportgut gut = *TransportgutVon(ware);
     return "Benötigt: " + forms::Text(s.Nahrungsbedarf[n]) + "; Transport: " + forms::Text(s.Transport[gut]) +
            "; auf Lager: " + forms::Text(s.Lagerbestand[ware]);
 }

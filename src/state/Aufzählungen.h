@@ -361,6 +361,13 @@ constexpr std::optional<Ware> WareVon(Transportgut g) {
     return Tabellenwert(t, Nr(g));
 }
 
+// The transported good of a stock slot, if the wagons bring it.
+constexpr std::optional<Transportgut> TransportgutVon(Ware w) {
+    for (Transportgut g : Alle<Transportgut>())
+        if (WareVon(g) == w) return g;
+    return std::nullopt;
+}
+
 constexpr Arbeitergruppe ArbeitergruppeVon(Abbaugebiet a) {
     using G = Arbeitergruppe;
     constexpr G t[] = {G::LandwirteBaumwollanbau,
