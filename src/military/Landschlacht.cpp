@@ -91,12 +91,8 @@ void VerlusteMelden(Spielzustand& s, Meldungen& ListLauf, int partei, const Land
             Dazu(s.FeindEinheitenverlust[t][partei], verlust[t]);
     }
     for (Einheitentyp t : Alle<Einheitentyp>()) {
-        if (verlust[t] <= 0) continue;
-        const std::string wort = std::string(Einheitentabelle[Nr(t)].Verlustwort) + "-Verlust:";
-        if (partei == ParteiSpieler)
-            ListLauf.Dazu("Eigene: " + wort, verlust[t]);
-        else
-            ListLauf.Dazu("Feind (" + Farbwort(partei) + "): " + wort, verlust[t]);
+        if (verlust[t] > 0)
+            VerlustzeileMelden(ListLauf, partei, Einheitentabelle[Nr(t)].Verlustwort, verlust[t]);
     }
 }
 

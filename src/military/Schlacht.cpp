@@ -1,6 +1,7 @@
 #include "military/Schlacht.h"
 
 #include "forms/Zufall.h"
+#include "main/Meldungen.h"
 #include "main/Sättigung.h"
 #include "state/Bezeichnungen.h"
 
@@ -51,4 +52,10 @@ std::string Ausgangstext(bool angreiferGewonnen) {
 
 std::string Farbwort(int feind) {
     return std::string(Feindfarbe(static_cast<Feind>(feind)));
+}
+
+void VerlustzeileMelden(Meldungen& ListLauf, int partei, std::string_view wort, int64_t anzahl) {
+    const std::string text = std::string(wort) + "-Verlust:";
+    ListLauf.Dazu(partei == ParteiSpieler ? "Eigene: " + text : "Feind (" + Farbwort(partei) + "): " + text,
+                  anzahl);
 }

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
 class Zufall;
 }
+class Meldungen;
 
 // What a set-up came to: a battle fought, a refusal told by a help topic, or neither (a pair that
 // cannot fight).
@@ -40,6 +42,10 @@ std::vector<int64_t> Siegerverluste(int64_t budget, const std::vector<int64_t>& 
 
 // lblGV of both result windows: "gewonnen!" when the attacker won, else "verloren!".
 std::string Ausgangstext(bool angreiferGewonnen);
+
+// Queues a loss line: "Eigene: <word>-Verlust: n" for the player, "Feind (<colour>): <word>-Verlust: n"
+// for an enemy.
+void VerlustzeileMelden(Meldungen& ListLauf, int partei, std::string_view wort, int64_t anzahl);
 
 // "schwarz" .. "braun" for the parties 1..5.
 std::string Farbwort(int feind);

@@ -71,12 +71,8 @@ void VerlusteMelden(Spielzustand& s, Meldungen& ListLauf, int partei, const Flot
             Dazu(s.FeindSchiffsverlust[t][partei], verlust[t]);
     }
     for (Kriegsschiffstyp t : Alle<Kriegsschiffstyp>()) {
-        if (verlust[t] <= 0) continue;
-        const std::string wort = std::string(Schiffstabelle[Nr(t)].Verlustwort) + "-Verlust:";
-        if (partei == ParteiSpieler)
-            ListLauf.Dazu("Eigene: " + wort, verlust[t]);
-        else
-            ListLauf.Dazu("Feind (" + Farbwort(partei) + "): " + wort, verlust[t]);
+        if (verlust[t] > 0)
+            VerlustzeileMelden(ListLauf, partei, Schiffstabelle[Nr(t)].Verlustwort, verlust[t]);
     }
 }
 
