@@ -42,12 +42,6 @@ constexpr Einheitenwerte Einheitentabelle[24] = {
     {187, 187, "Eisenbahngeschütze"},
 };
 
-int64_t Summe(const Landseite& seite) {
-    int64_t summe = 0;
-    for (int32_t n : seite) summe += n;
-    return summe;
-}
-
 int64_t Stärke(const Landseite& seite, bool angriff) {
     int64_t stärke = 0;
     for (Einheitentyp t : Alle<Einheitentyp>())
@@ -62,11 +56,6 @@ void SeiteAuffüllen(Spielzustand& s, int partei) {
         s.Ordnungseinheiten.Füllen(0);
     else
         s.FeindstärkeMilitär = 100;
-}
-
-std::string Verweigerung(int partei) {
-    if (partei == ParteiSpieler) return "Keine eigenen Einheiten mehr";
-    return "Keine feindlichen (" + Farbwort(partei) + ") Einheiten mehr";
 }
 
 void Buchen(Spielzustand& s, int partei, const Landseite& verlust, bool gewonnen) {
@@ -125,24 +114,13 @@ Landseite KämpfendeEinheiten(const Spielzustand& s, int partei) {
 
 Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
                                                               Meldungen& ListLauf, int erste, int zweite) {
-    if (!PaarKannKämpfen(s, erste, zweite)) return {};
-    int Vorbereitungsversuche = 0;
-    for (;;) {
-        const Landseite angreifer = KämpfendeEinheiten(s, erste);
-        const Landseite verteidiger = KämpfendeEinheiten(s, zweite);
-        int leer = -1;
-        if (Summe(angreifer) == 0)
-            leer = erste;
-        else if (Summe(verteidiger) == 0)
-            leer = zweite;
-        if (leer >= 0) {
-            if (++Vorbereitungsversuche == 3) return {std::nullopt, Verweigerung(leer)};
-            SeiteAuffüllen(s, leer);
-            continue;
-        }
-        SchlachtZählen(s.KampfverlaufMilitär, erste, zweite);
-        return {Landschlacht(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger), std::nullopt};
-    }
+    return SchlachtVorbereiten<Landschlachtergebnis>(
+        s, s.KampfverlaufMilitär, erste, zweite, "Einheiten",
+        [&](int partei) { return KämpfendeEinheiten(s, partei); },
+        [&](int partei) { SeiteAuffüllen(s, partei); },
+        [&](const Landseite& angreifer, const Landseite& verteidiger) {
+            return Landschlacht(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger);
+        });
 }
 
 Landschlachtergebnis Landschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,

@@ -59,3 +59,8 @@ void VerlustzeileMelden(Meldungen& ListLauf, int partei, std::string_view wort, 
     ListLauf.Dazu(partei == ParteiSpieler ? "Eigene: " + text : "Feind (" + Farbwort(partei) + "): " + text,
                   anzahl);
 }
+
+std::string Verweigerung(int partei, std::string_view wort) {
+    if (partei == ParteiSpieler) return "Keine eigenen " + std::string(wort) + " mehr";
+    return "Keine feindlichen (" + Farbwort(partei) + ") " + std::string(wort) + " mehr";
+}

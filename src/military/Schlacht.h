@@ -47,5 +47,37 @@ std::string Ausgangstext(bool angreiferGewonnen);
 // for an enemy.
 void VerlustzeileMelden(Meldungen& ListLauf, int partei, std::string_view wort, int64_t anzahl);
 
+// All units or ships of a side.
+template <class Seite> int64_t Summe(const Seite& seite) {
+    int64_t summe = 0;
+    for (int32_t n : seite) summe += n;
+    return summe;
+}
+
+// The help topic of a battle refused for want of forces: "Keine eigenen <Wort> mehr" or
+// "Keine feindlichen (<colour>) <Wort> mehr".
+std::string Verweigerung(int partei, std::string_view wort);
+
+// The set-up both battles share: the two sides are lined up; a side with nothing to fight is repaired
+// and lined up again, and the third empty line-up refuses the battle with that side's topic. A fought
+// battle counts in the history.
+template <class Ergebnis, class Aufstellen, class Auffüllen, class Kämpfen>
+Schlachtbericht<Ergebnis> SchlachtVorbereiten(const Spielzustand& s, Reihe<Rundenzähler, 0, 5>& verlauf,
+                                              int erste, int zweite, std::string_view wort,
+                                              Aufstellen aufstellen, Auffüllen auffüllen, Kämpfen kämpfen) {
+    if (!PaarKannKämpfen(s, erste, zweite)) return {};
+    for (int versuch = 1;; ++versuch) {
+        const auto angreifer = aufstellen(erste);
+        const auto verteidiger = aufstellen(zweite);
+        const int leer = Summe(angreifer) == 0 ? erste : Summe(verteidiger) == 0 ? zweite : -1;
+        if (leer < 0) {
+            SchlachtZählen(verlauf, erste, zweite);
+            return {kämpfen(angreifer, verteidiger), std::nullopt};
+        }
+        if (versuch == 3) return {std::nullopt, Verweigerung(leer, wort)};
+        auffüllen(leer);
+    }
+}
+
 // "schwarz" .. "braun" for the parties 1..5.
 std::string Farbwort(int feind);

@@ -25,12 +25,6 @@ constexpr Schiffswerte Schiffstabelle[8] = {
     {233, "Schlachtschiffe"},
 };
 
-int64_t Summe(const Flotte& flotte) {
-    int64_t summe = 0;
-    for (int32_t n : flotte) summe += n;
-    return summe;
-}
-
 int64_t Stärke(const Flotte& flotte) {
     int64_t stärke = 0;
     for (Kriegsschiffstyp t : Alle<Kriegsschiffstyp>()) stärke += int64_t{flotte[t]} * Kampfkraft(t);
@@ -42,11 +36,6 @@ void FlotteAuffüllen(Spielzustand& s, int partei) {
         s.Geleitschiffe.Füllen(0);
     else
         s.FeindstärkeSchiffe = 100;
-}
-
-std::string Verweigerung(int partei) {
-    if (partei == ParteiSpieler) return "Keine eigenen Schiffe mehr";
-    return "Keine feindlichen (" + Farbwort(partei) + ") Schiffe mehr";
 }
 
 void Buchen(Spielzustand& s, int partei, const Flotte& verlust, bool gewonnen) {
@@ -101,24 +90,13 @@ Flotte KämpfendeSchiffe(const Spielzustand& s, int partei) {
 
 Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
                                                             Meldungen& ListLauf, int erste, int zweite) {
-    if (!PaarKannKämpfen(s, erste, zweite)) return {};
-    int fehlversuche = 0;
-    for (;;) {
-        const Flotte angreifer = KämpfendeSchiffe(s, erste);
-        const Flotte verteidiger = KämpfendeSchiffe(s, zweite);
-        int leer = -1;
-        if (Summe(angreifer) == 0)
-            leer = erste;
-        else if (Summe(verteidiger) == 0)
-            leer = zweite;
-        if (leer >= 0) {
-            if (++fehlversuche == 3) return {std::nullopt, Verweigerung(leer)};
-            FlotteAuffüllen(s, leer);
-            continue;
-        }
-        SchlachtZählen(s.KampfverlaufSchiffe, erste, zweite);
-        return {Seeschlacht(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger), std::nullopt};
-    }
+    return SchlachtVorbereiten<Seeschlachtergebnis>(
+        s, s.KampfverlaufSchiffe, erste, zweite, "Schiffe",
+        [&](int partei) { return KämpfendeSchiffe(s, partei); },
+        [&](int partei) { FlotteAuffüllen(s, partei); },
+        [&](const Flotte& angreifer, const Flotte& verteidiger) {
+            return Seeschlacht(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger);
+        });
 }
 
 Seeschlachtergebnis Seeschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,
