@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
 #include "resources/LumoDLL.h"
+#include "state/Version.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -53,6 +54,11 @@ void Zentrieren(forms::Form& f) {
     if (!bildschirm) return;
     const QRect r = bildschirm->availableGeometry();
     f.move(r.center().x() - f.width() / 2, r.center().y() - f.height() / 2);
+}
+
+void Schrittliste::VersionZeigen(const char* wie) {
+    lblTarvo->setText(lblTarvo->text() + QString::number(tarvo::VersionHaupt) + "." +
+                      QString::number(tarvo::VersionNeben) + " " + wie);
 }
 
 Schrittliste SchrittfensterBauen(forms::Form& f, int höhe, const std::vector<const char*>& schritte) {

@@ -38,5 +38,8 @@ struct Schrittliste {
     QLabel* lblGeduld = nullptr;
     std::vector<QLabel*> Label, Image; // index 0 unused
     QTimer* Timer = nullptr;
+
+    // Appends the version and the words of the window to "Tarvo v" ("1.3 wird geladen!").
+    void VersionZeigen(const char* wie);
 };
 Schrittliste SchrittfensterBauen(forms::Form& f, int höhe, const std::vector<const char*>& schritte);

@@ -7,26 +7,18 @@
 #include "savegame/Arbeitsdateien.h"
 #include "shell/Fensterbau.h"
 #include "shell/frmMenü.h"
-#include "state/Version.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 frmEnde::frmEnde() : forms::Form(forms::Rahmen::Randlos) {
-    const Schrittliste l =
+    static_cast<Schrittliste&>(*this) =
         SchrittfensterBauen(*this, 2310, {"Temporäre Dateien werden gelöscht...", "Menü wird entladen..."});
-    lblTarvo = l.lblTarvo;
-    lblGeduld = l.lblGeduld;
-    std::copy(l.Label.begin(), l.Label.end(), Label.begin());
-    std::copy(l.Image.begin(), l.Image.end(), Image.begin());
-    Timer = l.Timer;
     QObject::connect(Timer, &QTimer::timeout, [this] { Timer_Timer(); });
 }
 
 void frmEnde::Form_Load() {
     forms::ObenHalten(*this);
-    lblTarvo->setText(lblTarvo->text() + QString::number(tarvo::VersionHaupt) + "." +
-                      QString::number(tarvo::VersionNeben) + " wird beendet!");
+    VersionZeigen("wird beendet!");
     Zentrieren(*this);
     Timer->start();
 }

@@ -3,20 +3,11 @@
 // program, ticking off its two steps.
 
 #include "forms/Form.h"
+#include "shell/Fensterbau.h"
 
-#include <QLabel>
-#include <QTimer>
-#include <array>
-
-class frmEnde : public forms::Form {
+class frmEnde : public forms::Form, public Schrittliste {
 public:
     frmEnde();
     void Form_Load() override;
     void Timer_Timer();
-
-    QLabel* lblTarvo;
-    QLabel* lblGeduld;
-    std::array<QLabel*, 3> Label{}; // 1..2
-    std::array<QLabel*, 3> Image{}; // 1..2
-    QTimer* Timer;
 };

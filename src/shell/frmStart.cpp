@@ -7,23 +7,16 @@
 #include "shell/Startdateien.h"
 #include "shell/frmMenü.h"
 #include "state/Laufzeit.h"
-#include "state/Version.h"
 
 #include "forms/Register.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 frmStart::frmStart() : forms::Form(forms::Rahmen::Randlos) {
-    const Schrittliste l =
+    static_cast<Schrittliste&>(*this) =
         SchrittfensterBauen(*this, 3000,
                             {"Dateien werden geprüft...", "Temporäre Dateien werden erstellt...",
                              "DirectX wird initialisiert...", "Menü wird geladen..."});
-    lblTarvo = l.lblTarvo;
-    lblGeduld = l.lblGeduld;
-    std::copy(l.Label.begin(), l.Label.end(), Label.begin());
-    std::copy(l.Image.begin(), l.Image.end(), Image.begin());
-    Timer = l.Timer;
     QObject::connect(Timer, &QTimer::timeout, [this] { Timer_Timer(); });
 }
 
@@ -32,8 +25,7 @@ void frmStart::Form_Load() {
     // forces itself on top.
     laufzeit().Plattform = 2;
     forms::ObenHalten(*this);
-    lblTarvo->setText(lblTarvo->text() + QString::number(tarvo::VersionHaupt) + "." +
-                      QString::number(tarvo::VersionNeben) + " wird geladen!");
+    VersionZeigen("wird geladen!");
     Zentrieren(*this);
     Timer->start();
 }

@@ -3,22 +3,13 @@
 // ticking off each step.
 
 #include "forms/Form.h"
+#include "shell/Fensterbau.h"
 
-#include <QLabel>
-#include <QTimer>
-#include <array>
-
-class frmStart : public forms::Form {
+class frmStart : public forms::Form, public Schrittliste {
 public:
     frmStart();
     void Form_Load() override;
     void Timer_Timer();
-
-    QLabel* lblTarvo;
-    QLabel* lblGeduld;
-    std::array<QLabel*, 5> Label{}; // 1..4: the steps
-    std::array<QLabel*, 5> Image{}; // 1..4: their marks
-    QTimer* Timer;
 
 private:
     void SchrittErledigt(int schritt);
