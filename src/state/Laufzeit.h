@@ -29,6 +29,8 @@ struct Laufzeit {
     int16_t LadenLäuft = 0;
     // 1 while the turn end autosaves: the save then goes to the autosave file without a dialog.
     int16_t AutoSpeichernLäuft = 0;
+    // 1 from the victory window's "Speichern" until the end check has taken it: save and play on.
+    int16_t GewonnenSpeichern = 0;
     // Tested by the overflow guard's turn-counter path; nothing sets it, so it stays 0.
     int16_t ÜberlaufKopieren = 0;
     // What the disbanding dialog disbands: "G" + unit type, "S" + ship type, "U" + worker group,
