@@ -11,7 +11,8 @@ Hauptfensteransicht* Hauptfenster() {
 }
 
 void Auffrischen(Anzeige was) {
-    if (Hauptfensteransicht* h = Hauptfenster()) h->Auffrischen(was);
+    for (Form* f : Geladene())
+        if (auto* e = dynamic_cast<Anzeigeempfänger*>(f)) e->Auffrischen(was);
 }
 
 void Infozeile(const std::string& text) {

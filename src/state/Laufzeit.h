@@ -33,6 +33,10 @@ struct Laufzeit {
     int16_t GewonnenSpeichern = 0;
     // Tested by the overflow guard's turn-counter path; nothing sets it, so it stays 0.
     int16_t ÜberlaufKopieren = 0;
+    // The industry window's Tag: the tab the university, garrison and shipyard open on (0 "Ausbilden",
+    // 1 "Bereits vorhanden" while the disbanding dialog reopens one). Kept here so that reading it
+    // never creates the industry window.
+    int16_t IndustrieTag = 0;
     // What the disbanding dialog disbands: "G" + unit type, "S" + ship type, "U" + worker group,
     // "I1" to "I3" for the three worker kinds; set by the window that opens the dialog.
     std::string Auflösungskennung;
