@@ -81,8 +81,4 @@ void Buchen(std::span<const Grenze> grenzen, int64_t einheiten) {
             if (e.zähler) *e.zähler = Auf32(*e.zähler - e.jeEinheit * einheiten);
 }
 
-std::string Auftragszeile(std::string_view text, int64_t wert) {
-    return std::string(text) + " " + Text(wert);
-}
-
 } // namespace forms

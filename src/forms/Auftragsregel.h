@@ -8,14 +8,13 @@
 //                 Grenze::Eingänge({Von(holz, 2)})};                        // Holz, Line2
 //   Abstufung a = Abstufen({regler.Value(), regler.Tag(), bestellt}, g);
 //   Buchen(g, a.buchen);   // takes 2 labour and 2 Holz per unit added, gives back per unit removed
+//   if (a.geändert) ListLauf.Dazu("Bauholz-Produktion:", a.wert);
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <string>
-#include <string_view>
 
 namespace forms {
 
@@ -93,8 +92,5 @@ Abstufung Abstufen(const Auftrag& auftrag, std::span<const Grenze> grenzen);
 // Takes jeEinheit × einheiten from every input that has a counter (gives back for einheiten < 0),
 // saturating at the counter's 32 bits.
 void Buchen(std::span<const Grenze> grenzen, int64_t einheiten);
-
-// The order line: the text, one blank, the value ("Bauholz-Produktion: 4").
-std::string Auftragszeile(std::string_view text, int64_t wert);
 
 } // namespace forms

@@ -175,5 +175,4 @@ TEST(Auftragsregel, BuchtNurDenUnterschied) {
     const Grenze fast[] = {G::Eingänge({Von(schuld, 10)})};
     Buchen(fast, 2);
     EXPECT_EQ(schuld, INT32_MIN);
-    EXPECT_EQ(Auftragszeile("Angler-Ausbildung:", 0), "Angler-Ausbildung: 0");
 }
