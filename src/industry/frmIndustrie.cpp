@@ -10,6 +10,14 @@
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
 #include "industry/Gebäudehaken.h"
+#include "industry/frmBekleidungsfabrik.h"
+#include "industry/frmKapitol.h"
+#include "industry/frmMetallwerke.h"
+#include "industry/frmMöbelfabrik.h"
+#include "industry/frmRangierbahnhof.h"
+#include "industry/frmStahlwerk.h"
+#include "industry/frmSägewerk.h"
+#include "industry/frmTextilfabrik.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -78,6 +86,22 @@ template <class F> Gebäudehaken Eigenes() {
 // The window of a building: this department's own, or the entry a later one has filled.
 Gebäudehaken Fenster(Gebäude g) {
     switch (g) {
+    case Gebäude::Sägewerk:
+        return Eigenes<frmSägewerk>();
+    case Gebäude::Möbelfabrik:
+        return Eigenes<frmMöbelfabrik>();
+    case Gebäude::Textilfabrik:
+        return Eigenes<frmTextilfabrik>();
+    case Gebäude::Bekleidungsfabrik:
+        return Eigenes<frmBekleidungsfabrik>();
+    case Gebäude::Stahlwerk:
+        return Eigenes<frmStahlwerk>();
+    case Gebäude::Metallwerke:
+        return Eigenes<frmMetallwerke>();
+    case Gebäude::Kapitol:
+        return Eigenes<frmKapitol>();
+    case Gebäude::Rangierbahnhof:
+        return Eigenes<frmRangierbahnhof>();
     case Gebäude::Universität:
     case Gebäude::Berufsschule:
     case Gebäude::Garnison:
