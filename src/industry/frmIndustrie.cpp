@@ -12,8 +12,10 @@
 #include "industry/Gebäudehaken.h"
 #include "industry/frmBekleidungsfabrik.h"
 #include "industry/frmKapitol.h"
+#include "industry/frmLagerhaus.h"
 #include "industry/frmMetallwerke.h"
 #include "industry/frmMöbelfabrik.h"
+#include "industry/frmNahrungsmittelfabrik.h"
 #include "industry/frmRangierbahnhof.h"
 #include "industry/frmStahlwerk.h"
 #include "industry/frmSägewerk.h"
@@ -98,8 +100,12 @@ Gebäudehaken Fenster(Gebäude g) {
         return Eigenes<frmStahlwerk>();
     case Gebäude::Metallwerke:
         return Eigenes<frmMetallwerke>();
+    case Gebäude::Nahrungsmittelfabrik:
+        return Eigenes<frmNahrungsmittelfabrik>();
     case Gebäude::Kapitol:
         return Eigenes<frmKapitol>();
+    case Gebäude::Lagerhaus:
+        return Eigenes<frmLagerhaus>();
     case Gebäude::Rangierbahnhof:
         return Eigenes<frmRangierbahnhof>();
     case Gebäude::Universität:
