@@ -96,8 +96,11 @@ int main(int argc, char** argv) {
             const auto& [seite, kasten] = kästen.at(a.id);
             QImage bild;
             if (a.aufnehmen) {
-                bild = a.aufnehmen().scaled(forms::Px(kasten.breite), forms::Px(kasten.höhe),
-                                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                // Down to the box, never up: a small window keeps its own pixels.
+                bild = a.aufnehmen();
+                const QSize box(forms::Px(kasten.breite), forms::Px(kasten.höhe));
+                if (bild.width() > box.width() || bild.height() > box.height())
+                    bild = bild.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             } else {
                 bild = Platzhalter(a.id, a.fenster, *seite, kasten);
             }
