@@ -287,7 +287,7 @@ QImage GleiseUndRückgängig() {
 QImage NeueKarteGesperrt() {
     frmNeu& neu = *forms::Load<frmNeu>();
     neu.show();
-    return Bild(neu);
+    return Ausschnitt(neu, neu.cmdNeueKarteerstellen, QMargins(12, 12, 12, 12));
 }
 QImage KartenknöpfeGesperrt() {
     frmKartewählen& wahl = Offen<frmKartewählen>();
