@@ -1,9 +1,9 @@
 // How long a page step of the tutorial takes: 63 steps forward and 63 back through the pages of
 // the built Tutorial.lumo, each making its page and reading its pictures anew.
 
+#include "tutorial/Tutorial.h"
 #include "forms/Programmordner.h"
 #include "tutorial/Seite.h"
-#include "tutorial/Tutorial.h"
 #include "tutorial/frmHaupt.h"
 
 #include <QApplication>
@@ -25,8 +25,8 @@ void Blättern(benchmark::State& state) {
         rahmen->lblZzM_Click();
         benchmark::DoNotOptimize(rahmen->OffeneSeiten());
     }
-    state.counters["Schritt"] = benchmark::Counter(state.iterations() * 126.0, benchmark::Counter::kIsRate |
-                                                                                   benchmark::Counter::kInvert);
+    state.counters["Schritt"] = benchmark::Counter(state.iterations() * 126.0,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Blättern)->Unit(benchmark::kMillisecond);
 

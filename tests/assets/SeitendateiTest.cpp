@@ -46,17 +46,24 @@ TEST(Seitendatei, EachFaultNamesPageAndItem) {
         const char* meldung;
     };
     const Fall fälle[] = {
-        {"wrong title", 10, "Titel: 10. Einheiten auflösen\nBild 111: 480 1320 8400 6300\nText links 9360 1320 5520 3000:\n    Text.\n",
+        {"wrong title", 10,
+         "Titel: 10. Einheiten auflösen\nBild 111: 480 1320 8400 6300\nText links 9360 1320 5520 3000:\n    "
+         "Text.\n",
          "Seite 10: Titel „10. Einheiten auflösen“"},
-        {"wrong id", 10, "Titel: 10. Einheit auflösen\nBild 112: 480 1320 8400 6300\nText links 9360 1320 5520 3000:\n    Text.\n",
+        {"wrong id", 10,
+         "Titel: 10. Einheit auflösen\nBild 112: 480 1320 8400 6300\nText links 9360 1320 5520 3000:\n    "
+         "Text.\n",
          "Seite 10, Bild 1: Id 112 statt 111"},
-        {"a text too many", 10, Gut + "Text links 9360 5000 5520 3000:\n    Noch einer.\n", "Seite 10: 2 Texte statt 1"},
-        {"a picture missing", 11, "Titel: 11. Industrie (Teil 2)\nBild 112: 480 1320 3000 3000\n", "Seite 11: 1 Bilder statt 3"},
+        {"a text too many", 10, Gut + "Text links 9360 5000 5520 3000:\n    Noch einer.\n",
+         "Seite 10: 2 Texte statt 1"},
+        {"a picture missing", 11, "Titel: 11. Industrie (Teil 2)\nBild 112: 480 1320 3000 3000\n",
+         "Seite 11: 1 Bilder statt 3"},
         {"a text too long for its box", 10,
          "Titel: 10. Einheit auflösen\nBild 111: 480 1320 8400 6300\nText links 9360 1320 5520 420:\n"
          "    Dieser Text ist viel zu lang für einen Kasten, der nur eine einzige Zeile hoch ist.\n",
          "Seite 10, Text 1: passt nicht in seinen Kasten"},
-        {"a line that misses its picture", 10, Gut + "Linie 9360 1500 9300 9000\n", "Seite 10, Linie 1: verbindet keinen Text"},
+        {"a line that misses its picture", 10, Gut + "Linie 9360 1500 9300 9000\n",
+         "Seite 10, Linie 1: verbindet keinen Text"},
         {"left text on a centred page", 1,
          "Titel: 1. Intro\nBild 101: 480 1320 6300 3000\nText links 480 5000 9000 3000:\n    Text.\n",
          "Seite 1: alle Texte stehen mittig"},

@@ -45,7 +45,8 @@ TEST(Tutorialbilder, EveryPictureDecodesAndThePagePicturesDiffer) {
         ASSERT_FALSE(bild.isNull()) << id;
         if (id < 101) continue;
         EXPECT_FALSE(Einfarbig(bild)) << id;
-        EXPECT_TRUE(seitenbilder.insert(*lumo::EintragLesen(std::string_view(container), id)).second) << id << " gleicht einem anderen";
+        EXPECT_TRUE(seitenbilder.insert(*lumo::EintragLesen(std::string_view(container), id)).second)
+            << id << " gleicht einem anderen";
     }
 }
 

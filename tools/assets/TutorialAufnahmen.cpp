@@ -6,19 +6,20 @@
 #include "Tutorialbilder.h"
 
 #include "Hilfefenster.h"
+#include "forms/Fensterbau.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
-#include "map/Feldwert.h"
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
-#include "shell/Fensterbau.h"
+#include "services/Abbaugebiete.h"
 #include "shell/Punkteliste.h"
 #include "shell/Punktewertung.h"
+#include "shell/Schrittfenster.h"
 #include "shell/Spielstarten.h"
 #include "shell/frmEnde.h"
 #include "shell/frmInfo.h"
@@ -27,6 +28,7 @@
 #include "shell/frmNeu.h"
 #include "shell/frmPunkte.h"
 #include "shell/frmStart.h"
+#include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -173,7 +175,7 @@ QImage HauptfensterNeu() {
 }
 QImage HauptfensterAngriff() {
     frmHaupt& h = Hauptfenster();
-    h.lblInfo->setText("Feind angreifen: Ihre Einheiten greifen an.");
+    h.Infozeile("Feind angreifen: Ihre Einheiten greifen an.");
     return Bild(h);
 }
 QImage HauptfensterLaufLine() {
@@ -222,11 +224,11 @@ QImage Meldungsverlauf() {
 }
 QImage BesondereEreignisse() {
     frmHaupt& h = Hauptfenster();
-    return Ausschnitt(h, h.cmdBE, QMargins(8, 80, 220, 140));
+    return Ausschnitt(h, h.Steuerelemente().cmdBE, QMargins(8, 80, 220, 140));
 }
 QImage Rundenüberlauf() {
     frmHaupt& h = Hauptfenster();
-    return Ausschnitt(h, h.lblR, QMargins(140, 40, 260, 160));
+    return Ausschnitt(h, h.Steuerelemente().lblR, QMargins(140, 40, 260, 160));
 }
 QImage Punkte() {
     PunktezeileAnhängen(Punktezeile(18450, "Anna", false));
