@@ -13,16 +13,6 @@ namespace tutorial {
 
 namespace {
 
-QLabel* Weißtext(QWidget* eltern, const QFont& schrift) {
-    auto* l = new QLabel(eltern);
-    l->setFont(schrift);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Weiß);
-    l->setPalette(p);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
 void Setzen(QWidget* w, const Kasten& k) {
     Platzieren(w, k.left, k.top, k.breite, k.höhe);
 }

@@ -12,6 +12,16 @@ Werte& werte() {
     return w;
 }
 
+QLabel* Weißtext(QWidget* parent, const QFont& schrift, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(schrift);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Weiß);
+    l->setPalette(p);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
 void Platzieren(QWidget* w, int left, int top, int breite, int höhe) {
     w->setGeometry(forms::Px(left), forms::Px(top), forms::Px(breite), forms::Px(höhe));
 }

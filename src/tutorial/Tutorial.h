@@ -23,6 +23,9 @@ inline const QColor Gelb{255, 255, 0};
 inline const QColor Hellgrün{0, 255, 0};
 inline const QColor Weiß{255, 255, 255};
 
+// A label in white with no handlers: the pointer passes through it to what lies below.
+QLabel* Weißtext(QWidget* parent, const QFont& schrift, const QString& text = {});
+
 // Places a control in its parent, in twips.
 void Platzieren(QWidget* w, int left, int top, int breite, int höhe);
 

@@ -67,14 +67,9 @@ const std::array<Absatz, 10> Absätze = {{
 
 frmAllgemein::frmAllgemein(QWidget* rahmen) : Rollfenster(rahmen, 13695, 13500, 300) {
     for (size_t i = 0; i < Absätze.size(); ++i) {
-        auto* l = new QLabel(QString::fromUtf8(Absätze[i].text), Innen);
-        l->setFont(Schrift(12, false));
+        auto* l = Weißtext(Innen, Schrift(12, false), QString::fromUtf8(Absätze[i].text));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Weiß);
-        l->setPalette(p);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents); // the panel takes the pointer
         Platzieren(l, 0, Absätze[i].top, 13695, Absätze[i].höhe);
         Label[i] = l;
     }

@@ -26,12 +26,8 @@ const char* const Willkommenstext =
 namespace {
 
 QLabel* Beschriftung(const QString& text, QWidget* parent, const QFont& schrift) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(schrift);
+    auto* l = Weißtext(parent, schrift, text);
     l->setAlignment(Qt::AlignCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Weiß);
-    l->setPalette(p);
     return l;
 }
 

@@ -197,25 +197,21 @@ QImage Ölfelder() {
     k.Img_MouseMove(KachelVon(k, *öl));
     return Bild(k);
 }
+// The first enemy still in the game.
+int ErsterFeind() {
+    for (Feind e : Alle<Feind>())
+        if (spiel().FeindAktiv[e] == 1) return Nr(e);
+    throw std::runtime_error("kein Feind mehr im Spiel");
+}
 QImage Landschlacht() {
-    frmHaupt& h = Hauptfenster();
     spiel().Einheiten[Einheitentyp::Infanterie] = 40;
     spiel().Einheiten[Einheitentyp::Plänkler] = 25;
-    for (Feind e : Alle<Feind>())
-        if (spiel().FeindAktiv[e] == 1) {
-            h.cmdFAM_Click(Nr(e));
-            break;
-        }
+    Hauptfenster().cmdFAM_Click(ErsterFeind());
     return Bild(Offen<frmSEM>());
 }
 QImage Seeschlacht() {
-    frmHaupt& h = Hauptfenster();
     spiel().Schiffe[Schiffstyp::Fregatten] = 12;
-    for (Feind e : Alle<Feind>())
-        if (spiel().FeindAktiv[e] == 1) {
-            h.cmdFAS_Click(Nr(e));
-            break;
-        }
+    Hauptfenster().cmdFAS_Click(ErsterFeind());
     return Bild(Offen<frmSES>());
 }
 QImage Meldungsverlauf() {
