@@ -8,8 +8,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <cstdlib>
 
 QPixmap Containerbild(int id) {
     return lumoDLL().LumoPicture(TarvoLumo(), id);
@@ -32,24 +30,6 @@ forms::Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, 
     auto* k = Knopf(eltern, text, left, top, breite, höhe);
     forms::Farbrückmeldung(k);
     return k;
-}
-
-QCursor Handzeiger() {
-    const QPixmap hand = Containerbild(201);
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 9, 1);
-}
-
-QFrame* Linie(QWidget* eltern, int x1, int y1, int x2, int y2, const QColor& farbe) {
-    auto* l = new QFrame(eltern);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, farbe);
-    l->setPalette(p);
-    // Two pixels across, so that a red marker line shows on the background picture.
-    constexpr int Stärke = 30;
-    forms::Platzieren(l, std::min(x1, x2), std::min(y1, y2), std::max(std::abs(x2 - x1), Stärke),
-                      std::max(std::abs(y2 - y1), Stärke));
-    return l;
 }
 
 QFont Schrift(const char* name, double punkte, bool fett) {

@@ -3,9 +3,7 @@
 
 #include "forms/Schaltfläche.h"
 
-#include <QCursor>
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 
@@ -20,13 +18,6 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, in
 forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
 // The same with the colour feedback of the command buttons.
 forms::Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
-
-// The hand of container picture 201 as a mouse pointer over what a click explains; the system's
-// pointing hand when the container lacks it.
-QCursor Handzeiger();
-
-// A straight line from (x1, y1) to (x2, y2), across or down, in twips (the design's Line controls).
-QFrame* Linie(QWidget* eltern, int x1, int y1, int x2, int y2, const QColor& farbe = Qt::black);
 
 // A font asked for by name, with the style that Qt falls back on when it is not installed.
 QFont Schrift(const char* name, double punkte, bool fett = false);

@@ -6,7 +6,6 @@
 
 #include "forms/Form.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Klickbeschriftung.h"
 #include "forms/Schaltfläche.h"
 #include "main/LaufLine.h"
 #include "state/Aufzählungen.h"
@@ -26,6 +25,19 @@
 class Fensterdienste;
 class LaufLineAnzeige;
 struct Rundenkontext;
+
+// A label that answers a click of the left mouse button (goods pictures, food labels).
+class Klickbeschriftung : public QLabel {
+public:
+    Klickbeschriftung(QWidget* eltern, std::function<void()> klick)
+        : QLabel(eltern), klick_(std::move(klick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> klick_;
+};
 
 // The mini map's picture: a sunken border around one pixel per field, drawn from its image on every
 // repaint, so it survives being covered.

@@ -1,11 +1,12 @@
 #include "workforce/frmUniversität.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Bildfeld.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Klickbeschriftung.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
@@ -44,6 +45,13 @@ constexpr Bestandszeile Bestandszeilen[] = {
 static_assert(std::size(Bestandszeilen) == frmUniversität::Gruppen);
 static_assert(std::size(Studiengänge) == frmUniversität::Gruppen);
 
+// A picture or label that writes its word into the info line when clicked.
+forms::Bildfeld* Klickfeld(QWidget* eltern, std::function<void()> klick) {
+    auto* b = new forms::Bildfeld(eltern);
+    b->BeiKlick(std::move(klick));
+    return b;
+}
+
 QString Q(int64_t zahl) {
     return QString::fromStdString(forms::Text(zahl));
 }
@@ -68,21 +76,21 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 
     Picture1 = Beschriftung(ausbilden, {}, 120, 240, 4620, 3180);
     Picture1->setScaledContents(true);
-    Line0 = Linie(ausbilden, 4860, 0, 4860, 4800);
+    Line0 = new forms::Strich(ausbilden, 4860, 0, 4860, 4800, Qt::black);
     lblKosten = Beschriftung(ausbilden, "Kosten:", 5040, 240, 1200, 255);
-    pic1 = new Klickbeschriftung(ausbilden, [] { forms::Infozeile("Meister"); });
+    pic1 = Klickfeld(ausbilden, [] { forms::Infozeile("Meister"); });
     forms::Platzieren(pic1, 5040, 720, 480, 480);
     lblMeister = Beschriftung(ausbilden, {}, 5640, 840, 600, 255);
-    Line1 = Linie(ausbilden, 5040, 1260, 5520, 1260, Qt::red);
-    pic2 = new Klickbeschriftung(ausbilden, [] { forms::Infozeile("Papier"); });
+    Line1 = forms::Markierung(ausbilden, 5040, 1260, 5520, 1260, 2);
+    pic2 = Klickfeld(ausbilden, [] { forms::Infozeile("Papier"); });
     forms::Platzieren(pic2, 5040, 1440, 480, 480);
     lblPapier = Beschriftung(ausbilden, {}, 5640, 1560, 600, 255);
-    Line2 = Linie(ausbilden, 5040, 1980, 5520, 1980, Qt::red);
-    lblGeld = new Klickbeschriftung(ausbilden, [] { forms::Infozeile("Geld"); });
+    Line2 = forms::Markierung(ausbilden, 5040, 1980, 5520, 1980, 2);
+    lblGeld = Klickfeld(ausbilden, [] { forms::Infozeile("Geld"); });
     lblGeld->setText("Geld:");
     forms::Platzieren(lblGeld, 5040, 2280, 480, 255);
     lblG = Beschriftung(ausbilden, {}, 5580, 2280, 720, 255);
-    Line3 = Linie(ausbilden, 5040, 2580, 6300, 2580, Qt::red);
+    Line3 = forms::Markierung(ausbilden, 5040, 2580, 6300, 2580, 2);
 
     for (size_t z = 0; z < Gruppen; ++z) {
         const int top = ErsteZeile + int(z) * Zeilenhöhe;
@@ -109,9 +117,6 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    Line1->hide();
-    Line2->hide();
-    Line3->hide();
 }
 
 void frmUniversität::Form_Load() {
@@ -122,8 +127,8 @@ void frmUniversität::Form_Load() {
     Picture1->setPixmap(Containerbild(23));
     pic1->setPixmap(Containerbild(104));
     pic2->setPixmap(Containerbild(111));
-    pic1->setCursor(Handzeiger());
-    pic2->setCursor(Handzeiger());
+    pic1->setCursor(forms::Handzeiger());
+    pic2->setCursor(forms::Handzeiger());
 
     for (size_t k = 0; k < Gruppen; ++k)
         lblVorhanden[k]->setText(Q(s.Rohstoffarbeiter[Bestandszeilen[k].Gruppe]));

@@ -4,10 +4,11 @@
 // and can disband them. A building window of the industry window.
 
 #include "forms/Auftragsregler.h"
+#include "forms/Bildfeld.h"
 #include "forms/Form.h"
 #include "forms/Schaltfläche.h"
+#include "forms/Strich.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
 #include <array>
@@ -37,16 +38,16 @@ public:
     // "Ausbilden": the picture, the cost panel and the rows in the order of Studiengänge.
     QLabel* Picture1;
     QLabel* lblKosten;
-    QLabel* pic1;
+    forms::Bildfeld* pic1;
     QLabel* lblMeister;
-    QLabel* pic2;
+    forms::Bildfeld* pic2;
     QLabel* lblPapier;
-    QLabel* lblGeld;
+    forms::Bildfeld* lblGeld;
     QLabel* lblG;
-    QFrame* Line0;
-    QFrame* Line1;
-    QFrame* Line2;
-    QFrame* Line3;
+    forms::Strich* Line0;
+    forms::Strich* Line1;
+    forms::Strich* Line2;
+    forms::Strich* Line3;
     std::array<forms::Schaltfläche*, Gruppen> cmdName{};  // cmdBK, cmdBE, … cmdP
     std::array<forms::Auftragsregler*, Gruppen> Slider{}; // SliderBK, … SliderP
     std::array<QLabel*, Gruppen> lblAnzahl{};             // lblBK, … lblP
