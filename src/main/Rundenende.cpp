@@ -49,7 +49,7 @@ void Neubuchung(Rundenkontext& k) {
     FabrikaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.FabrikaufträgeNeuBuchen();
     k.fenster.MarktaufträgeNeuBuchen();
-    k.fenster.LagerbeständeAktualisieren();
+    k.fenster.LagerZeigen();
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void RundeBeenden(Rundenkontext& k) {
     if (nahrung.Hilfethema) fenster.HilfeZeigen(*nahrung.Hilfethema);
 
     s.AbteilungBesucht.Füllen(0);
-    fenster.AbteilungsmarkenZurücksetzen();
+    fenster.AbteilungenAlsUnbesuchtZeigen();
     s.GebäudeBesucht.Füllen(0);
     EintägigeAufträgeLöschen(s);
     UnterhaltBerechnen(s, k.zufall);
@@ -108,7 +108,7 @@ void RundeBeenden(Rundenkontext& k) {
     PreiseBewegen(s, k.zufall);
     AktienkurseBewegen(s, k.zufall);
     ÜberlaufPrüfen(s, l, fenster);
-    fenster.HauptlabelsSetzen(s.Geld, s.Runde);
+    fenster.GeldUndRundeZeigen(s.Geld, s.Runde);
     s.SonstigerSaldo = s.Geld;
 
     if (s.Spielstatus != Spielstand::GewonnenWeiter) {
