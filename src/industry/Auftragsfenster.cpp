@@ -19,7 +19,50 @@ QString Q(int64_t v) {
     return QString::fromStdString(forms::Text(v));
 }
 
+// The recipe row at one height.
+template <size_t N>
+std::vector<Auftragsentwurf::Rezeptbild> Rezeptreihe(const std::array<int, N>& bilder,
+                                                     const std::array<int, N>& lefts, int top) {
+    std::vector<Auftragsentwurf::Rezeptbild> r;
+    for (size_t i = 0; i < N; ++i) r.push_back({bilder[i], lefts[i], top});
+    return r;
+}
+
 } // namespace
+
+Auftragsentwurf Zweireglerentwurf(const char* caption, Werk w, int gebäudebild,
+                                  const std::array<int, 8>& rezept) {
+    return {{caption, caption, 6495, 8895, 2520, 8040, true, true},
+            w,
+            gebäudebild,
+            {360, 960},
+            Rezeptreihe(rezept, {360, 960, 1680, 2400, 3000, 3720, 4440, 5520}, 5280),
+            Auftragsentwurf::Ort{5040, 5400},
+            {{360, 1440, 5880}, {2400, 3480, 5880}, {360, 3840, 720}},
+            1,
+            {Auftragsentwurf::Ort{360, 5880}, Auftragsentwurf::Ort{360, 6840}},
+            {Auftragsentwurf::Ort{360, 6120}, Auftragsentwurf::Ort{360, 7080}},
+            Auftragsentwurf::Ort{360, 480},
+            2655,
+            false};
+}
+
+Auftragsentwurf Einreglerentwurf(const char* caption, Werk w, int gebäudebild,
+                                 const std::array<int, 7>& rezept) {
+    return {{caption, caption, 6495, 7935, 2520, 7080, true, true},
+            w,
+            gebäudebild,
+            {360, 960},
+            Rezeptreihe(rezept, {360, 960, 1680, 2400, 3000, 3720, 4440}, 5280),
+            std::nullopt,
+            {{360, 1440, 5880}, {2400, 3480, 5880}},
+            1,
+            {Auftragsentwurf::Ort{360, 5880}},
+            {Auftragsentwurf::Ort{360, 6120}},
+            Auftragsentwurf::Ort{360, 480},
+            2655,
+            false};
+}
 
 Auftragsfenster::Auftragsfenster(const Auftragsentwurf& e) : Gebäudefenster(e.Fenster), entwurf_(e) {
     QWidget* f = Fläche();

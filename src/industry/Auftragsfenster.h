@@ -39,6 +39,13 @@ struct Auftragsentwurf {
     bool BilderImmer;               // pictures whatever Warenbilder holds (the rail yard)
 };
 
+// The sawmill's places, which the metal works share: two sliders under eight recipe pictures.
+Auftragsentwurf Zweireglerentwurf(const char* caption, Werk w, int gebäudebild,
+                                  const std::array<int, 8>& rezept);
+// The furniture factory's places, which the clothing factory shares: one slider, seven pictures.
+Auftragsentwurf Einreglerentwurf(const char* caption, Werk w, int gebäudebild,
+                                 const std::array<int, 7>& rezept);
+
 class Auftragsfenster : public Gebäudefenster {
 public:
     explicit Auftragsfenster(const Auftragsentwurf& entwurf);

@@ -1,29 +1,8 @@
 #include "industry/frmBekleidungsfabrik.h"
 
 namespace {
-
-const Auftragsentwurf Entwurf = {
-    {"Bekleidungsfabrik", "Bekleidungsfabrik", 6495, 7935, 2520, 7080, true, true},
-    Werk::Bekleidungsfabrik,
-    9,
-    {360, 960},
-    {{101, 360, 5280},
-     {101, 960, 5280},
-     {127, 1680, 5280},
-     {107, 2400, 5280},
-     {107, 3000, 5280},
-     {128, 3720, 5280},
-     {108, 4440, 5280}},
-    std::nullopt,
-    {{360, 1440, 5880}, {2400, 3480, 5880}},
-    1,
-    {Auftragsentwurf::Ort{360, 5880}, Auftragsentwurf::Ort{0, 0}},
-    {Auftragsentwurf::Ort{360, 6120}, Auftragsentwurf::Ort{0, 0}},
-    Auftragsentwurf::Ort{360, 480},
-    2655,
-    false,
-};
-
-} // namespace
+const Auftragsentwurf Entwurf =
+    Einreglerentwurf("Bekleidungsfabrik", Werk::Bekleidungsfabrik, 9, {101, 101, 127, 107, 107, 128, 108});
+}
 
 frmBekleidungsfabrik::frmBekleidungsfabrik() : Auftragsfenster(Entwurf) {}

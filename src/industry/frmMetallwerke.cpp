@@ -1,30 +1,8 @@
 #include "industry/frmMetallwerke.h"
 
 namespace {
-
-const Auftragsentwurf Entwurf = {
-    {"Metallwerke", "Metallwerke", 6495, 8895, 2520, 8040, true, true},
-    Werk::Metallwerke,
-    14,
-    {360, 960},
-    {{101, 360, 5280},
-     {101, 960, 5280},
-     {127, 1680, 5280},
-     {115, 2400, 5280},
-     {115, 3000, 5280},
-     {128, 3720, 5280},
-     {116, 4440, 5280},
-     {117, 5520, 5280}},
-    Auftragsentwurf::Ort{5040, 5400},
-    {{360, 1440, 5880}, {2400, 3480, 5880}, {360, 3840, 720}},
-    1,
-    {Auftragsentwurf::Ort{360, 5880}, Auftragsentwurf::Ort{360, 6840}},
-    {Auftragsentwurf::Ort{360, 6120}, Auftragsentwurf::Ort{360, 7080}},
-    Auftragsentwurf::Ort{360, 480},
-    2655,
-    false,
-};
-
-} // namespace
+const Auftragsentwurf Entwurf =
+    Zweireglerentwurf("Metallwerke", Werk::Metallwerke, 14, {101, 101, 127, 115, 115, 128, 116, 117});
+}
 
 frmMetallwerke::frmMetallwerke() : Auftragsfenster(Entwurf) {}
