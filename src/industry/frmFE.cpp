@@ -33,7 +33,7 @@ frmFE::frmFE() : forms::Form(forms::Rahmen::Werkzeug) {
 }
 
 void frmFE::Form_Load() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Hintergrund(*this);
     const QCursor hand = forms::Handzeiger();
     for (int i = 0; i < 10; ++i) {
@@ -45,7 +45,6 @@ void frmFE::Form_Load() {
     for (int i = 0; i < bedarf.stahlLinien; ++i) Line[i]->show();
     for (int i = 0; i < bedarf.bauholzLinien; ++i) Line[5 + i]->show();
     Zentrieren(*this);
-    forms::Normalzeiger();
 }
 
 bool frmFE::Form_KeyDown(int KeyCode, int Shift) {

@@ -255,13 +255,12 @@ void frmIndustrie::NahrungsbedarfAnzeigen() {
 }
 
 void frmIndustrie::cmdGebäude_Click(Gebäude g) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     const Gebäudehaken fenster = Fenster(g);
     if (fenster.Zeigen && fenster.Zeigen() && spiel().GebäudeBesucht[g] != 1) {
         spiel().GebäudeBesucht[g] = 1;
         shaIndustrie[Nr(g)]->Farbe(Hellcyan);
     }
-    forms::Normalzeiger();
 }
 
 void frmIndustrie::pic_Click(int Index) {

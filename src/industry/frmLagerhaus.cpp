@@ -54,6 +54,8 @@ frmLagerhaus::frmLagerhaus() : Gebäudefenster(Entwurf) {
     CheckLagerbestände = new QCheckBox("Lagerbestände im Haupt-Menü anzeigen", f);
     forms::Platzieren(CheckLagerbestände, 1560, 4800, 3255, 255);
     CheckLagerbestände->setChecked(true);
+    // The old check boxes sat their caption closer to the box; the caption needs the room.
+    CheckLagerbestände->setStyleSheet("QCheckBox { spacing: 2px; }");
     // Only the player's clicks: ticking the box from the start-up changes nothing of the main window.
     QObject::connect(CheckLagerbestände, &QCheckBox::clicked, [this] { CheckLagerbestände_Click(); });
     new forms::Strich(f, 6360, 0, 6360, 5880, Qt::black);
