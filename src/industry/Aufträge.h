@@ -38,16 +38,16 @@ struct Zutat {
 struct Auftragsregel {
     const char* Zeile;                    // the order line: this, one blank and the new amount
     std::optional<Fabrikprodukt> Produkt; // the order is Fabrikproduktion of it; none: the recruits
-    int32_t Arbeit;                       // labour units per unit; 0 for none
-    int LinieArbeit;                      // the labour's marker line
-    std::array<Zutat, 3> Zutaten;         // in recipe order
-    int Zutatenzahl;
+    int32_t Arbeit = 0;                   // labour units per unit; 0 for none
+    int LinieArbeit = 0;                  // the labour's marker line
+    std::array<Zutat, 3> Zutaten{};       // in recipe order
+    int Zutatenzahl = 0;
     // The first input is textile fibre: Baumwolle and Wolle count as one stock, booked by the mill's
     // choice of fibre.
-    bool Faser;
+    bool Faser = false;
     std::optional<Fabrik> Kapazität;    // the slider's Max; none: the capitol's fixed 2
     std::optional<Auftragsart> Nachbar; // the other slider of a window whose two orders share it
-    int LinieKapazität;                 // the shared capacity's marker line
+    int LinieKapazität = 0;             // the shared capacity's marker line
 };
 
 const Auftragsregel& RegelVon(Auftragsart a);
