@@ -5,6 +5,7 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "industry/Erweiterung.h"
 #include "industry/Rezeptzeilen.h"
@@ -114,6 +115,15 @@ void Auftragsfenster::Form_Load() {
     LinienZeigen(Line, start.linien);
     // A step-down may have given something back.
     forms::Auffrischen(forms::Anzeige::Arbeitskräfte | forms::Anzeige::Lager);
+}
+
+bool Auftragsfenster::Form_KeyDown(int KeyCode, int Shift) {
+    // With the focus on "Erweitern", Enter presses it: the default button stands back for it.
+    if (KeyCode == forms::vbKeyReturn && cmdErweitern && focusWidget() == cmdErweitern) {
+        cmdErweitern_Click();
+        return true;
+    }
+    return Gebäudefenster::Form_KeyDown(KeyCode, Shift);
 }
 
 void Auftragsfenster::Slider_Change(int i) {

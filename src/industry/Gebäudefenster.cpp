@@ -3,10 +3,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "industry/frmIndustrie.h"
-
-#include <QApplication>
 
 Gebäudefenster::Gebäudefenster(const Gebäudeentwurf& e)
     : forms::Form(forms::Rahmen::Werkzeug), hilfethema_(e.Hilfethema), zeigtIndustrie_(e.ZeigtIndustrie),
@@ -15,28 +12,12 @@ Gebäudefenster::Gebäudefenster(const Gebäudeentwurf& e)
     FlächeTwips(e.Breite, e.Höhe);
     cmdOK = Farbknopf(Fläche(), "OK", e.OkLeft, e.OkTop, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void Gebäudefenster::Einrichten() {
     forms::Hintergrund(*this);
     GebäudePlatzieren(*this, nebenIndustrie_ ? IndustrieBreite() : 660);
-}
-
-bool Gebäudefenster::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyReturn) {
-        // A button with the focus takes Enter itself, as the old default button stood back for it.
-        auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (knopf && knopf != cmdOK && knopf->window() == this)
-            knopf->click();
-        else
-            cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void Gebäudefenster::Form_Unload(int&) {

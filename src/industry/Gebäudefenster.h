@@ -26,7 +26,6 @@ struct Gebäudeentwurf {
 class Gebäudefenster : public forms::Form {
 public:
     explicit Gebäudefenster(const Gebäudeentwurf& entwurf);
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     void Form_Unload(int& Cancel) override;
     std::string Hilfethema() const override { return hilfethema_; }
 

@@ -50,7 +50,7 @@ void frmFE::Form_Load() {
 bool frmFE::Form_KeyDown(int KeyCode, int Shift) {
     // "Erweitern" is the default button, "Abbrechen" the cancel button.
     if (KeyCode == forms::vbKeyReturn) {
-        if (cmdAbbrechen->hasFocus())
+        if (focusWidget() == cmdAbbrechen)
             cmdAbbrechen_Click();
         else if (cmdErweitern->isEnabled())
             cmdErweitern_Click();

@@ -24,7 +24,6 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QPainter>
 
@@ -154,8 +153,6 @@ frmIndustrie::frmIndustrie() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Industrie");
     FlächeTwips(Breite, Höhe);
     QWidget* f = Fläche();
-    // The industry window's Tag, which the disbanding dialog sets for the windows it opens again.
-    laufzeit().IndustrieTag = 0;
 
     cmd = Knopf(f, {}, -480, -120, 1095, 8775);
     cmd->setEnabled(false);
@@ -229,8 +226,7 @@ bool frmIndustrie::Form_KeyDown(int KeyCode, int Shift) {
     }
     // Enter presses the building button that has the focus, as the old buttons did.
     if (KeyCode == forms::vbKeyReturn) {
-        if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            knopf && knopf->window() == this) {
+        if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget())) {
             knopf->click();
             return true;
         }

@@ -218,7 +218,10 @@ TEST_F(Auftragsfenstertest, TheExpansionDialogOrdersKeepsOrTakesBack) {
     EXPECT_EQ(Zeilen().size(), 1u);
     EXPECT_EQ(haupt->Tag(), 0);
     skript().ModalSkripte.push_back([](forms::Form& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-    f->cmdErweitern->click();
+    // Enter presses "Erweitern" while it has the focus, not OK.
+    f->cmdErweitern->setFocus();
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_EQ(forms::IfLoaded<frmSägewerk>(), f);
     EXPECT_EQ(Zeilen().back(), "Rücknahme Kapazitäts-Erweiterung des Sägewerks auf 7");
     EXPECT_TRUE(f->pic0->isHidden());
     EXPECT_EQ(spiel().Lagerbestand[Ware::Stahl], 10);
