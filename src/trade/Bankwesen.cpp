@@ -1,8 +1,8 @@
 #include "trade/Bankwesen.h"
 
 #include "forms/Zahlen.h"
-#include "main/Meldungen.h"
-#include "main/Sättigung.h"
+#include "services/Meldungen.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
 namespace {

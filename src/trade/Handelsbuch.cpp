@@ -2,9 +2,9 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
-#include "main/Listendateien.h"
-#include "main/Sättigung.h"
 #include "savegame/Zeilenschreiber.h"
+#include "services/Listendateien.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
 #include <filesystem>

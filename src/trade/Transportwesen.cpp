@@ -2,30 +2,28 @@
 
 #include "forms/Auftragsregel.h"
 #include "forms/Zahlen.h"
-#include "main/Lagerpanel.h"
-#include "main/Meldungen.h"
+#include "services/Meldungen.h"
+#include "services/Nahrungsinfo.h"
+#include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 const std::array<Transportzeile, 11> Transportzeilen = {{
-    {Transportgut::Kohle, "Kohle", 1, 113, "Kohle", 360, 960, "Kohle-Transport:", Transportinfo::Regulär},
-    {Transportgut::Eisen, "Eisen", 2, 114, "Eisen", 360, 2040, "Eisen-Transport:", Transportinfo::Regulär},
-    {Transportgut::Gold, "Gold", 3, 132, "Gold (= 200 Geld)", 360, 3120,
-     "Gold-Transport:", Transportinfo::Gold},
-    {Transportgut::Getreide, "Getreide", 4, 118, "Getreide", 360, 4200,
-     "Getreide-Transport:", Transportinfo::Nahrung},
-    {Transportgut::Baumwolle, "Baumwolle", 7, 105, "Baumwolle", 6600, 960,
-     "Baumwoll-Transport:", Transportinfo::Regulär},
-    {Transportgut::Obst, "Obst", 5, 119, "Obst", 360, 5280, "Obst-Transport:", Transportinfo::Nahrung},
-    {Transportgut::Wolle, "Wolle", 8, 106, "Wolle", 6600, 2040, "Wolle-Transport:", Transportinfo::Regulär},
-    {Transportgut::Fleisch, "Fleisch", 9, 121, "Fleisch", 6600, 3120,
-     "Fleisch-Transport:", Transportinfo::Nahrung},
-    {Transportgut::Fisch, "Fisch", 10, 120, "Fisch", 6600, 4200, "Fisch-Transport:", Transportinfo::Nahrung},
-    {Transportgut::Holz, "Holz", 11, 109, "Holz", 6600, 5280, "Holz-Transport:", Transportinfo::Regulär},
-    {Transportgut::Pferde, "Pferde", 6, 125, "Pferde", 360, 6360,
-     "Pferde-Transport:", Transportinfo::Regulär},
+    {Transportgut::Kohle, "Kohle", 1, 113, "Kohle", 360, 960, Transportinfo::Regulär, {}},
+    {Transportgut::Eisen, "Eisen", 2, 114, "Eisen", 360, 2040, Transportinfo::Regulär, {}},
+    {Transportgut::Gold, "Gold", 3, 132, "Gold (= 200 Geld)", 360, 3120, Transportinfo::Gold, {}},
+    {Transportgut::Getreide, "Getreide", 4, 118, "Getreide", 360, 4200, Transportinfo::Nahrung,
+     Nahrungsart::Getreide},
+    {Transportgut::Baumwolle, "Baumwolle", 7, 105, "Baumwolle", 6600, 960, Transportinfo::Regulär, {}},
+    {Transportgut::Obst, "Obst", 5, 119, "Obst", 360, 5280, Transportinfo::Nahrung, Nahrungsart::Obst},
+    {Transportgut::Wolle, "Wolle", 8, 106, "Wolle", 6600, 2040, Transportinfo::Regulär, {}},
+    {Transportgut::Fleisch, "Fleisch", 9, 121, "Fleisch", 6600, 3120, Transportinfo::Nahrung,
+     Nahrungsart::Fleisch},
+    {Transportgut::Fisch, "Fisch", 10, 120, "Fisch", 6600, 4200, Transportinfo::Nahrung, Nahrungsart::Fisch},
+    {Transportgut::Holz, "Holz", 11, 109, "Holz", 6600, 5280, Transportinfo::Regulär, {}},
+    {Transportgut::Pferde, "Pferde", 6, 125, "Pferde", 360, 6360, Transportinfo::Regulär, {}},
 }};
 
 const Transportzeile& TransportzeileVon(Transportgut g) {
@@ -133,11 +131,12 @@ Transportübersicht TransportBerechnen(const Spielzustand& s) {
 
 std::string Transportinfozeile(const Spielzustand& s, Transportgut g) {
     const std::string transport = "Transport: " + forms::Text(s.Transport[g]);
-    switch (TransportzeileVon(g).Info) {
+    const Transportzeile& z = TransportzeileVon(g);
+    switch (z.Info) {
     case Transportinfo::Gold:
         return transport;
     case Transportinfo::Nahrung:
-        return Nahrungsinfo(s, *NahrungVon(*WareVon(g)));
+        return Nahrungsinfo(s, z.Nahrung);
     case Transportinfo::Regulär:
         break;
     }
@@ -154,7 +153,7 @@ Transportbewegung TransportBewegen(Spielzustand& s, Meldungen& ListLauf, Transpo
     const forms::Grenze wagen[] = {forms::Grenze::Raum(s.Lagerbestand[Ware::Waggons], andere)};
     const forms::Abstufung a = forms::Abstufen({wunsch, transport, transport}, wagen);
     b.Wert = a.wert;
-    if (a.geändert) ListLauf.Dazu(TransportzeileVon(g).Meldung, a.wert);
+    if (a.geändert) ListLauf.Dazu(Transportmeldung(g), a.wert);
     transport = forms::Auf32(a.wert);
     b.Verwendet = andere + a.wert;
     return b;

@@ -18,13 +18,13 @@ enum class Transportinfo { Regulär, Nahrung, Gold };
 
 struct Transportzeile {
     Transportgut Gut;
-    const char* Name;         // the controls Slider<Name>, lbl<Name>, lbl<Name>Max, lbl<Name>N
-    int Bildnummer;           // Picture<n>
-    int Bild;                 // container picture
-    const char* Bildwort;     // what a click on the picture writes into the info line
-    int Left, Top;            // column edge and label top, twips
-    std::string_view Meldung; // "Kohle-Transport:"
+    const char* Name;     // the controls Slider<Name>, lbl<Name>, lbl<Name>Max, lbl<Name>N
+    int Bildnummer;       // Picture<n>
+    int Bild;             // container picture
+    const char* Bildwort; // what a click on the picture writes into the info line
+    int Left, Top;        // column edge and label top, twips
     Transportinfo Info;
+    Nahrungsart Nahrung; // for the food rows
 };
 
 // The eleven rows in the order the start-up takes them.

@@ -2,8 +2,8 @@
 
 #include "forms/Auftragsregel.h"
 #include "forms/Zahlen.h"
-#include "main/Meldungen.h"
-#include "main/Sättigung.h"
+#include "services/Meldungen.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>

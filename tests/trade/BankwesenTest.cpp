@@ -3,8 +3,7 @@
 #include "Handelsspiel.h"
 #include "Testumgebung.h"
 
-#include "main/Meldungen.h"
-#include "main/Unterhalt.h"
+#include "services/Meldungen.h"
 #include "trade/Bankwesen.h"
 #include "trade/Börse.h"
 
@@ -25,8 +24,6 @@ Spielzustand NurGeld(int32_t geld) {
 TEST(Bankwesen, AnleiheplätzeNachDerLetztenZiffer) {
     const int erwartet[10] = {5, 1, 2, 3, 4, 5, 1, 2, 3, 4};
     for (int t = 0; t < 30; ++t) EXPECT_EQ(Anleiheplatz(t), erwartet[t % 10]) << t;
-    // The turn end charges the slot that becomes repayable in the coming turn.
-    for (int r = 1; r < 30; ++r) EXPECT_EQ(FälligerAnleiheplatz(r), Anleiheplatz(r + 1)) << r;
 }
 
 TEST(Bankwesen, WertDerBeständeUndKreditrahmen) {

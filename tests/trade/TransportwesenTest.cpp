@@ -2,7 +2,7 @@
 
 #include "Handelsspiel.h"
 
-#include "main/Meldungen.h"
+#include "services/Meldungen.h"
 #include "trade/Transportwesen.h"
 
 #include <gtest/gtest.h>
