@@ -7,10 +7,20 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 QPixmap Containerbild(int id) {
     return lumoDLL().LumoPicture(TarvoLumo(), id);
+}
+
+QCursor Handzeiger() {
+    const QPixmap bild = Containerbild(201);
+    return bild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(bild, 9, 1);
+}
+
+void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && klick_) klick_();
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
@@ -46,6 +56,11 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > c->width() - 12)
         f.setPointSizeF(f.pointSizeF() - 1);
     c->setFont(f);
+}
+
+void EingabeDrücken(QWidget& fenster, forms::Schaltfläche* standard) {
+    auto* knopf = dynamic_cast<forms::Schaltfläche*>(fenster.focusWidget());
+    (knopf && knopf->isEnabled() ? knopf : standard)->click();
 }
 
 void Zentrieren(forms::Form& f) {

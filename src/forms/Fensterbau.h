@@ -3,9 +3,11 @@
 
 #include "forms/Schaltfläche.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
 
 namespace forms {
 class Form;
@@ -13,6 +15,22 @@ class Form;
 
 // A picture of Tarvo.lumo; a null picture when the container lacks it.
 QPixmap Containerbild(int id);
+
+// The hand of container picture 201, the mouse pointer of every clickable picture.
+QCursor Handzeiger();
+
+// A label that answers a click of the left mouse button (goods pictures, food labels).
+class Klickbeschriftung : public QLabel {
+public:
+    Klickbeschriftung(QWidget* eltern, std::function<void()> klick)
+        : QLabel(eltern), klick_(std::move(klick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> klick_;
+};
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
 forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
@@ -24,6 +42,9 @@ QFont Schrift(const char* name, double punkte, bool fett = false);
 
 // Makes the font of a control smaller, in whole points, until its one-line text fits its width.
 void SchriftEinpassen(QWidget* control, const QString& text);
+
+// Enter in a window whose default button is `standard`: a focused command button is pressed instead.
+void EingabeDrücken(QWidget& fenster, forms::Schaltfläche* standard);
 
 // Puts the window in the middle of the screen.
 void Zentrieren(forms::Form& f);

@@ -6,9 +6,14 @@
 #include "military/Landschlacht.h"
 #include "military/Seeschlacht.h"
 #include "state/Aufzählungen.h"
+#include "state/Spielzustand.h"
+#include "trade/Handelsbuch.h"
+#include "trade/Warenmarkt.h"
 
 #include <cstdint>
 #include <string>
+
+class Meldungen;
 
 class Fensterdienste {
 public:
@@ -33,16 +38,17 @@ public:
     // Unloads frmHandelsbuch if it is open (HandelsbuchRunde is still 0: nothing is appended).
     virtual void HandelsbuchSchließen() = 0;
     // Shows frmHandelsbuch modally with HandelsbuchRunde = 1: the finished turn's statement; its
-    // closing appends the record to "handel.lst" when "Speichern" is ticked.
-    virtual void HandelsbuchAlsAbschlussZeigen() = 0;
+    // closing appends the record to "handel.lst" when "Speichern" is ticked. Without a window the
+    // statement closes at once with the box as the game stores it.
+    virtual void HandelsbuchAlsAbschlussZeigen(Spielzustand& s) = 0;
     // With Rundenabschluss = 1 and Warenbilder = Hintergrund = 0: loads, never shows, frmSägewerk,
     // frmTextilfabrik, frmStahlwerk, frmNahrungsmittelfabrik, frmMöbelfabrik, frmBekleidungsfabrik,
     // frmMetallwerke and frmKapitol in this order, so that each books its standing order again,
     // then unloads frmIndustrie, which unloads the eight.
     virtual void FabrikaufträgeNeuBuchen() = 0;
-    // Then: unloads frmWaren if open, loads it (its start-up clamps and books the standing buy and
-    // sell orders again) and unloads it.
-    virtual void MarktaufträgeNeuBuchen() = 0;
+    // Then: unloads frmWaren if open (it shows the orders of its opening) and books the standing buy
+    // and sell orders again, lowered to what stock and money allow now, without a window.
+    virtual void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) = 0;
     // The stocks shown again (frmHaupt.LagerbeständeAktualisieren).
     virtual void LagerZeigen() = 0;
     // The main window's check boxes "Keine Geräusche" (CheckKG) and "Keinen Hintergrund" (CheckKH).
@@ -89,9 +95,13 @@ public:
     void IndustrieSchließen() override {}
     void AbteilungenAlsUnbesuchtZeigen() override {}
     void HandelsbuchSchließen() override {}
-    void HandelsbuchAlsAbschlussZeigen() override {}
+    void HandelsbuchAlsAbschlussZeigen(Spielzustand& s) override {
+        if (s.HandelsbuchSpeichern == 0) EintragAnhängen(Abschlusseintrag(s));
+    }
     void FabrikaufträgeNeuBuchen() override {}
-    void MarktaufträgeNeuBuchen() override {}
+    void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) override {
+        ::MarktaufträgeNeuBuchen(s, ListLauf);
+    }
     void LagerZeigen() override {}
     bool KeineGeräuscheAngekreuzt() override { return false; }
     bool KeinenHintergrundAngekreuzt() override { return false; }

@@ -39,14 +39,14 @@ void Abschlussbuchung(Rundenkontext& k) {
     k.fenster.HandelsbuchSchließen();
     k.s.HandelsbuchRunde = 1;
     k.fenster.Normalzeiger();
-    k.fenster.HandelsbuchAlsAbschlussZeigen();
+    k.fenster.HandelsbuchAlsAbschlussZeigen(k.s);
     k.fenster.Sanduhr();
 }
 
 // The order windows are loaded only to run their start-up, which books each standing order again.
 void Neubuchung(Rundenkontext& k) {
     k.fenster.FabrikaufträgeNeuBuchen();
-    k.fenster.MarktaufträgeNeuBuchen();
+    k.fenster.MarktaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.LagerZeigen();
 }
 

@@ -25,6 +25,8 @@
 #include "shell/frmVerlorenG.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/frmHandelsbuch.h"
+#include "trade/frmWaren.h"
 
 class Hauptfensterdienste : public Fensterdienste {
 public:
@@ -36,13 +38,17 @@ public:
     std::string NamenErfragen() override { return forms::NamenErfragen(); }
 
     void SpielSpeichern() override { ::SpielSpeichern(); }
-    // The industry window, the trade book and the order windows join the game with their own
-    // subsystems; until then there is nothing open to close and no standing order to book again.
+    // The industry window and the factory windows join the game with their own subsystem; until
+    // then there is nothing open to close and no factory order to book again.
     void IndustrieSchließen() override {}
-    void HandelsbuchSchließen() override {}
-    void HandelsbuchAlsAbschlussZeigen() override {}
     void FabrikaufträgeNeuBuchen() override {}
-    void MarktaufträgeNeuBuchen() override {}
+    // A browsing trade book appends nothing when it closes.
+    void HandelsbuchSchließen() override { forms::Unload<frmHandelsbuch>(); }
+    void HandelsbuchAlsAbschlussZeigen(Spielzustand&) override { forms::ShowModal<frmHandelsbuch>(); }
+    void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) override {
+        forms::Unload<frmWaren>();
+        ::MarktaufträgeNeuBuchen(s, ListLauf);
+    }
 
     void AbteilungenAlsUnbesuchtZeigen() override {
         const QPixmap nichtBesucht = Containerbild(203);

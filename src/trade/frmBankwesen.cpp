@@ -1,0 +1,278 @@
+#include "trade/frmBankwesen.h"
+
+#include "forms/Anzeige.h"
+#include "forms/Hilfe.h"
+#include "forms/Host.h"
+#include "forms/Konventionen.h"
+#include "forms/Register.h"
+#include "forms/Tasten.h"
+#include "forms/Twips.h"
+#include "forms/Zahlen.h"
+#include "services/Meldungen.h"
+#include "state/Spielzustand.h"
+#include "trade/Bankwesen.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace {
+
+const QColor Dunkelrot(128, 0, 0);
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString Zahl(int64_t wert) {
+    return Q(forms::Text(wert));
+}
+
+QLineEdit* Feld(QWidget* eltern, const QString& text, int left, int top, int breite, bool nurLesen,
+                const QColor& grund = QColor(192, 192, 192)) {
+    auto* f = new QLineEdit(text, eltern);
+    forms::Platzieren(f, left, top, breite, 285);
+    if (nurLesen) {
+        f->setReadOnly(true);
+        QPalette p = f->palette();
+        p.setColor(QPalette::Base, grund);
+        f->setPalette(p);
+    }
+    return f;
+}
+
+QLabel* Rechts(QWidget* eltern, const QString& text, int left, int top, int breite) {
+    QLabel* l = Beschriftung(eltern, text, left, top, breite, 255);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* Klammer(QWidget* eltern, const char* zeichen, int left, int top) {
+    QLabel* l = Beschriftung(eltern, zeichen, left, top, 240, 615);
+    l->setFont(Schrift("Times New Roman", 24));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void Strich(QWidget* eltern, int left, int top, int breite, int höhe) {
+    auto* l = new QFrame(eltern);
+    l->setFrameStyle((breite > höhe ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
+    forms::Platzieren(l, left, top, breite, höhe);
+}
+
+// The chart in the tab, twips from the page's top-left corner.
+constexpr int KursLeft = 720, KursTop = 360;
+
+} // namespace
+
+void Kursbild::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    // Twips of the drawing area to pixels.
+    p.scale(1.0 / forms::TwipsJePixel, 1.0 / forms::TwipsJePixel);
+    p.setPen(QPen(Qt::black, forms::TwipsJePixel));
+    for (int i = 1; i <= 24; ++i) {
+        p.drawLine(1, 240 * i, KursflächeBreite, 240 * i);
+        p.drawLine(240 * i, 1, 240 * i, KursflächeHöhe);
+    }
+    p.drawLine(1, 1, KursflächeBreite, 1);
+    p.drawLine(KursflächeBreite, 1, KursflächeBreite, KursflächeHöhe);
+    // Width 2 for the bottom edge, the price axis and the curve.
+    p.setPen(QPen(Qt::black, 2 * forms::TwipsJePixel));
+    p.drawLine(1, KursflächeHöhe, KursflächeBreite, KursflächeHöhe);
+    p.drawLine(10, 1, 10, KursflächeHöhe);
+    if (Punkte.size() == 1) p.drawPoint(Punkte[0].x, Punkte[0].y);
+    for (size_t i = 1; i < Punkte.size(); ++i)
+        p.drawLine(Punkte[i - 1].x, Punkte[i - 1].y, Punkte[i].x, Punkte[i].y);
+}
+
+frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
+    Caption("Bankwesen");
+    FlächeTwips(9135, 10560);
+    QWidget* f = Fläche();
+    SSTabBankwesen = new QTabWidget(f);
+    forms::Platzieren(SSTabBankwesen, 120, 120, 8895, 9615);
+    auto* börse = new QWidget;
+    auto* kredit = new QWidget;
+    SSTabBankwesen->addTab(börse, "Börse");
+    SSTabBankwesen->addTab(kredit, "Kreditwesen");
+    cmdOK = Farbknopf(f, "OK", 3840, 9900, 1455, 495);
+    QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+
+    // ---- Kreditwesen ----
+    const QColor knopfgrau = palette().color(QPalette::Button);
+    Rechts(kredit, "Kreditrahmen:", 120, 630, 3480);
+    txtK = Feld(kredit, {}, 3720, 600, 1455, true, knopfgrau);
+    Strich(kredit, 120, 1080, 8415, 15);
+    Rechts(kredit, "Wert der momentan aufgenommenen Anleihen:", 120, 1350, 3480);
+    txtWdmaA = Feld(kredit, "0", 3720, 1320, 1455, true, knopfgrau);
+    txtAa = Feld(kredit, "0", 5280, 1320, 1215, false);
+    cmdAa = Farbknopf(kredit, "Anleihe aufnehmen", 6600, 1275, 1815, 375);
+    Strich(kredit, 120, 1800, 8415, 15);
+    Rechts(kredit, "In dieser Runde zurückzahlbar:", 120, 2070, 3480);
+    txtIdRz = Feld(kredit, "0", 3720, 2040, 1455, true, knopfgrau);
+    txtAz = Feld(kredit, "0", 5280, 2040, 1215, false);
+    cmdAz = Farbknopf(kredit, "Anleihe zurückzahlen", 6600, 1995, 1815, 375);
+    QObject::connect(cmdAa, &QPushButton::clicked, [this] { cmdAa_Click(); });
+    QObject::connect(cmdAz, &QPushButton::clicked, [this] { cmdAz_Click(); });
+
+    // ---- Börse: one tab per company ----
+    SSTabBörse = new QTabWidget(börse);
+    forms::Platzieren(SSTabBörse, 120, 120, 8535, 8880);
+    const QFont klein = Schrift("MS Sans Serif", 6.75);
+    for (int i = 0; i < 5; ++i) {
+        Börsenseite& b = Börse[i];
+        auto* seite = new QWidget;
+        SSTabBörse->addTab(seite, Q("Tab " + std::to_string(i)));
+        Beschriftung(seite, "Kurs", 120, 60, 495, 255);
+        for (int k = 1; k <= 25; ++k) {
+            const int y = KursTop + KursflächeHöhe - 240 * k;
+            QLabel* l = Rechts(seite, Zahl(10 * k), 60, y - 120, 555);
+            l->setFont(klein);
+            Strich(seite, KursLeft - 90, y, 90, 15);
+        }
+        Rechts(seite, "0", 60, KursTop + KursflächeHöhe - 120, 555)->setFont(klein);
+        b.picKurs = new Kursbild(seite);
+        forms::Platzieren(b.picKurs, KursLeft, KursTop, KursflächeBreite + 15, KursflächeHöhe + 15);
+        for (int t = 0; t < 25; ++t) {
+            const int x = KursLeft + (t == 0 ? 1 : 240 * t);
+            Strich(seite, x, KursTop + KursflächeHöhe + 15, 15, 90);
+            b.lblX[t] = Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 105, 480, 195);
+            b.lblX[t]->setAlignment(Qt::AlignCenter);
+            b.lblX[t]->setFont(klein);
+        }
+        Beschriftung(seite, "Runde", KursLeft + KursflächeBreite + 120, KursTop + KursflächeHöhe - 60, 615,
+                     255);
+
+        const int zeile = 6960;
+        Beschriftung(seite, "Zu", 120, zeile - 120, 375, 255);
+        Beschriftung(seite, "Von", 120, zeile + 135, 375, 255);
+        Klammer(seite, "}", 480, zeile - 195);
+        b.txtVA = Feld(seite, {}, 720, zeile, 615, true);
+        Beschriftung(seite, "Aktien", 1395, zeile + 15, 495, 255);
+        b.txtA = Feld(seite, {}, 1950, zeile, 615, false);
+        Klammer(seite, "{", 2625, zeile - 195);
+        b.cmdAk = Knopf(seite, "Aktien kaufen", 2880, zeile - 150, 1455, 285);
+        b.cmdAv = Knopf(seite, "Aktien verkaufen", 2880, zeile + 150, 1455, 285);
+        Klammer(seite, "}", 4395, zeile - 195);
+        Beschriftung(seite, "zu momentanem Kurs:", 4620, zeile + 15, 1455, 255);
+        b.txtMK = Feld(seite, {}, 6090, zeile, 495, true);
+        b.lblTG = Beschriftung(seite, "% Gebühren:", 6630, zeile + 15, 1095, 255);
+        b.txtGebühren = Feld(seite, {}, 7740, zeile, 615, true);
+
+        const int unten = 7800;
+        b.cmdKd = Knopf(seite, "Kurse aller Runden ausdrucken", 120, unten, 2535, 375);
+        b.cmdKdR = Knopf(seite, "Kurs der Runde", 2760, unten, 1455, 375);
+        b.txtKR = Feld(seite, {}, 4320, unten + 45, 615, false);
+        Beschriftung(seite, "anzeigen:", 5040, unten + 60, 735, 255);
+        b.txtKa = Feld(seite, {}, 5880, unten + 45, 615, true);
+        QObject::connect(b.cmdKd, &QPushButton::clicked, [this, i] { cmdKd_Click(i); });
+        QObject::connect(b.cmdKdR, &QPushButton::clicked, [this, i] { cmdKdR_Click(i); });
+        // "Aktien kaufen" and "Aktien verkaufen" do nothing: the game trades no shares.
+    }
+}
+
+void frmBankwesen::Form_Load() {
+    forms::Hintergrund(*this);
+    Zentrieren(*this);
+    KreditZeigen();
+
+    const Spielzustand& s = spiel();
+    const int64_t erste = ErsteAchsenrunde(s.Runde);
+    for (Firma k : Alle<Firma>()) {
+        const int i = Nr(k) - 1;
+        Börsenseite& b = Börse[i];
+        SSTabBörse->setTabText(i, Q(s.Firmennamen[k]));
+        b.txtVA->setText(Zahl(s.Aktien[k]));
+        b.lblTG->setText(Q("+ " + forms::Text(Aktiengebühr) + "% Gebühren:"));
+        for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Zahl(erste + t));
+        b.picKurs->Punkte = Kurspunkte(s, k);
+        b.picKurs->update();
+        const int16_t kurs = AktuellerKurs(s, k);
+        b.txtMK->setText(Zahl(kurs));
+        b.txtGebühren->setText(Q(Gebührentext(kurs)));
+    }
+    SSTabBankwesen->setCurrentIndex(0);
+}
+
+void frmBankwesen::KreditZeigen() {
+    const Bankzahlen b = BankzahlenBerechnen(spiel());
+    txtWdmaA->setText(Zahl(b.Anleihen));
+    txtK->setText(Zahl(b.Kreditrahmen));
+    QPalette p = txtK->palette();
+    p.setColor(QPalette::Text, b.Kreditrahmen < 0 ? Dunkelrot : QColor(Qt::black));
+    txtK->setPalette(p);
+    txtIdRz->setText(Zahl(b.Zurückzahlbar));
+}
+
+void frmBankwesen::cmdAa_Click() {
+    forms::Sanduhr();
+    KreditZeigen();
+    // The amount is booked and announced as the whole number the field shows.
+    const int64_t betrag = Betrag(txtAa->text().toStdString());
+    txtAa->setText(Zahl(betrag));
+    const Bankentscheid e = AnleiheAufnehmenPrüfen(spiel(), betrag);
+    if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
+    txtAa->setText(Q(e.Feld));
+    if (e.Buchen) {
+        AnleiheAufnehmen(spiel(), meldungen(), betrag);
+        KreditZeigen();
+        forms::Auffrischen(forms::Anzeige::Geld);
+    }
+    forms::Normalzeiger();
+}
+
+void frmBankwesen::cmdAz_Click() {
+    forms::Sanduhr();
+    KreditZeigen();
+    const int64_t betrag = Betrag(txtAz->text().toStdString());
+    txtAz->setText(Zahl(betrag));
+    const Bankentscheid e = AnleiheZurückzahlenPrüfen(spiel(), betrag);
+    if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
+    txtAz->setText(Q(e.Feld));
+    if (e.Buchen) {
+        AnleiheZurückzahlen(spiel(), meldungen(), betrag);
+        KreditZeigen();
+        forms::Auffrischen(forms::Anzeige::Geld);
+    }
+    forms::Normalzeiger();
+}
+
+void frmBankwesen::cmdKdR_Click(int Index) {
+    forms::Sanduhr();
+    Börsenseite& b = Börse.at(Index);
+    const Kursrunde r = KursrundeLesen(b.txtKR->text().toStdString(), spiel().Runde);
+    b.txtKR->setText(Q(r.Feld));
+    b.txtKa->setText(Q(KursNachschlagen(static_cast<Firma>(Index + 1), r.Runde)));
+    forms::Normalzeiger();
+}
+
+void frmBankwesen::cmdKd_Click(int Index) {
+    forms::Sanduhr();
+    forms::Druckauftrag auftrag;
+    auftrag.Titel = "Bankwesen: Kurse";
+    auftrag.Zeilen = Kursdruckzeilen(spiel(), static_cast<Firma>(Index + 1));
+    auftrag.Schrift = "Courier New";
+    auftrag.Punkte = 10;
+    auftrag.RandTwips = 600;
+    // Without a printer the host tells the player; nothing else happens.
+    forms::Normalzeiger();
+    forms::host().Drucken(auftrag);
+}
+
+void frmBankwesen::cmdOK_Click() {
+    forms::Unload(*this);
+}
+
+bool frmBankwesen::Form_KeyDown(int KeyCode, int Shift) {
+    // Every press of a key counts; a key held down does not open the topic again and again.
+    if (forms::TasteWiederholt()) return false;
+    // OK is the default and the cancel button; Enter on another button presses that one.
+    if (KeyCode == forms::vbKeyEscape) {
+        cmdOK_Click();
+        return true;
+    }
+    if (KeyCode == forms::vbKeyReturn) {
+        EingabeDrücken(*this, cmdOK);
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
+}
