@@ -79,22 +79,26 @@ void Kursbild::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 2 * forms::TwipsJePixel));
     p.drawLine(1, KursflächeHöhe, KursflächeBreite, KursflächeHöhe);
     p.drawLine(10, 1, 10, KursflächeHöhe);
-    if (Punkte.size() == 1) p.drawPoint(Punkte[0].x, Punkte[0].y);
+    // The one price of turn 1 as a dot the player can find on the grid.
+    if (Punkte.size() == 1) {
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPoint(Punkte[0].x, Punkte[0].y), 2 * forms::TwipsJePixel, 2 * forms::TwipsJePixel);
+    }
     for (size_t i = 1; i < Punkte.size(); ++i)
         p.drawLine(Punkte[i - 1].x, Punkte[i - 1].y, Punkte[i].x, Punkte[i].y);
 }
 
 frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Bankwesen");
-    FlächeTwips(9135, 10560);
+    FlächeTwips(9855, 10560);
     QWidget* f = Fläche();
     SSTabBankwesen = new QTabWidget(f);
-    forms::Platzieren(SSTabBankwesen, 120, 120, 8895, 9615);
+    forms::Platzieren(SSTabBankwesen, 120, 120, 9615, 9615);
     auto* börse = new QWidget;
     auto* kredit = new QWidget;
     SSTabBankwesen->addTab(börse, "Börse");
     SSTabBankwesen->addTab(kredit, "Kreditwesen");
-    cmdOK = Farbknopf(f, "OK", 3840, 9900, 1455, 495);
+    cmdOK = Farbknopf(f, "OK", 4200, 9900, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 
     // ---- Kreditwesen ----
@@ -116,7 +120,7 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
 
     // ---- Börse: one tab per company ----
     SSTabBörse = new QTabWidget(börse);
-    forms::Platzieren(SSTabBörse, 120, 120, 8535, 8880);
+    forms::Platzieren(SSTabBörse, 120, 120, 9255, 8880);
     const QFont klein = Schrift("MS Sans Serif", 6.75);
     for (int i = 0; i < 5; ++i) {
         Börsenseite& b = Börse[i];
@@ -146,17 +150,17 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
         Beschriftung(seite, "Zu", 120, zeile - 120, 375, 255);
         Beschriftung(seite, "Von", 120, zeile + 135, 375, 255);
         Klammer(seite, "}", 480, zeile - 195);
-        b.txtVA = Feld(seite, {}, 720, zeile, 615, true);
-        Beschriftung(seite, "Aktien", 1395, zeile + 15, 495, 255);
-        b.txtA = Feld(seite, {}, 1950, zeile, 615, false);
-        Klammer(seite, "{", 2625, zeile - 195);
-        b.cmdAk = Knopf(seite, "Aktien kaufen", 2880, zeile - 150, 1455, 285);
-        b.cmdAv = Knopf(seite, "Aktien verkaufen", 2880, zeile + 150, 1455, 285);
-        Klammer(seite, "}", 4395, zeile - 195);
-        Beschriftung(seite, "zu momentanem Kurs:", 4620, zeile + 15, 1455, 255);
-        b.txtMK = Feld(seite, {}, 6090, zeile, 495, true);
-        b.lblTG = Beschriftung(seite, "% Gebühren:", 6630, zeile + 15, 1095, 255);
-        b.txtGebühren = Feld(seite, {}, 7740, zeile, 615, true);
+        b.txtVA = Feld(seite, {}, 735, zeile, 615, true);
+        Beschriftung(seite, "Aktien", 1410, zeile + 15, 495, 255);
+        b.txtA = Feld(seite, {}, 1965, zeile, 615, false);
+        Klammer(seite, "{", 2640, zeile - 195);
+        b.cmdAk = Knopf(seite, "Aktien kaufen", 2895, zeile - 150, 1455, 285);
+        b.cmdAv = Knopf(seite, "Aktien verkaufen", 2895, zeile + 150, 1455, 285);
+        Klammer(seite, "}", 4410, zeile - 195);
+        Beschriftung(seite, "zu momentanem Kurs:", 4650, zeile + 15, 1815, 255);
+        b.txtMK = Feld(seite, {}, 6525, zeile, 495, true);
+        b.lblTG = Beschriftung(seite, "% Gebühren:", 7080, zeile + 15, 1335, 255);
+        b.txtGebühren = Feld(seite, {}, 8475, zeile, 615, true);
 
         const int unten = 7800;
         b.cmdKd = Knopf(seite, "Kurse aller Runden ausdrucken", 120, unten, 2535, 375);
