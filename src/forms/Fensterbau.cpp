@@ -7,20 +7,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 
 QPixmap Containerbild(int id) {
     return lumoDLL().LumoPicture(TarvoLumo(), id);
-}
-
-QCursor Handzeiger() {
-    const QPixmap bild = Containerbild(201);
-    return bild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(bild, 9, 1);
-}
-
-void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && klick_) klick_();
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {

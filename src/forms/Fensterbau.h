@@ -3,11 +3,9 @@
 
 #include "forms/Schaltfläche.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
-#include <functional>
 
 namespace forms {
 class Form;
@@ -15,22 +13,6 @@ class Form;
 
 // A picture of Tarvo.lumo; a null picture when the container lacks it.
 QPixmap Containerbild(int id);
-
-// The hand of container picture 201, the mouse pointer of every clickable picture.
-QCursor Handzeiger();
-
-// A label that answers a click of the left mouse button (goods pictures, food labels).
-class Klickbeschriftung : public QLabel {
-public:
-    Klickbeschriftung(QWidget* eltern, std::function<void()> klick)
-        : QLabel(eltern), klick_(std::move(klick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    std::function<void()> klick_;
-};
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
 forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);

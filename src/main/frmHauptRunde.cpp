@@ -9,6 +9,7 @@
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
 #include "forms/Zufall.h"
+#include "industry/frmIndustrie.h"
 #include "main/Angriffe.h"
 #include "main/Fensterdienste.h"
 #include "main/LaufLineAnzeige.h"
@@ -38,9 +39,8 @@ public:
     std::string NamenErfragen() override { return forms::NamenErfragen(); }
 
     void SpielSpeichern() override { ::SpielSpeichern(); }
-    // The industry window and the factory windows join the game with their own subsystem; until
-    // then there is nothing open to close and no factory order to book again.
-    void IndustrieSchließen() override {}
+    // Its closing closes every building window.
+    void IndustrieSchließen() override { forms::Unload<frmIndustrie>(); }
     void FabrikaufträgeNeuBuchen() override {}
     // A browsing trade book appends nothing when it closes.
     void HandelsbuchSchließen() override { forms::Unload<frmHandelsbuch>(); }

@@ -5,6 +5,7 @@
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
 #include "forms/Zahlen.h"
@@ -12,7 +13,6 @@
 #include "state/Spielzustand.h"
 #include "trade/Bankwesen.h"
 
-#include <QFrame>
 #include <QPainter>
 
 namespace {
@@ -50,12 +50,6 @@ QLabel* Klammer(QWidget* eltern, const char* zeichen, int left, int top) {
     l->setFont(Schrift("Times New Roman", 24));
     l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-void Strich(QWidget* eltern, int left, int top, int breite, int höhe) {
-    auto* l = new QFrame(eltern);
-    l->setFrameStyle((breite > höhe ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
-    forms::Platzieren(l, left, top, breite, höhe);
 }
 
 // The chart in the tab, twips from the page's top-left corner.
@@ -105,12 +99,12 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     const QColor knopfgrau = palette().color(QPalette::Button);
     Rechts(kredit, "Kreditrahmen:", 120, 630, 3480);
     txtK = Feld(kredit, {}, 3720, 600, 1455, true, knopfgrau);
-    Strich(kredit, 120, 1080, 8415, 15);
+    new forms::Strich(kredit, 120, 1080, 8535, 1080, Qt::black);
     Rechts(kredit, "Wert der momentan aufgenommenen Anleihen:", 120, 1350, 3480);
     txtWdmaA = Feld(kredit, "0", 3720, 1320, 1455, true, knopfgrau);
     txtAa = Feld(kredit, "0", 5280, 1320, 1215, false);
     cmdAa = Farbknopf(kredit, "Anleihe aufnehmen", 6600, 1275, 1815, 375);
-    Strich(kredit, 120, 1800, 8415, 15);
+    new forms::Strich(kredit, 120, 1800, 8535, 1800, Qt::black);
     Rechts(kredit, "In dieser Runde zurückzahlbar:", 120, 2070, 3480);
     txtIdRz = Feld(kredit, "0", 3720, 2040, 1455, true, knopfgrau);
     txtAz = Feld(kredit, "0", 5280, 2040, 1215, false);
@@ -131,14 +125,15 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
             const int y = KursTop + KursflächeHöhe - 240 * k;
             QLabel* l = Rechts(seite, Zahl(10 * k), 60, y - 120, 555);
             l->setFont(klein);
-            Strich(seite, KursLeft - 90, y, 90, 15);
+            new forms::Strich(seite, KursLeft - 90, y, KursLeft, y, Qt::black);
         }
         Rechts(seite, "0", 60, KursTop + KursflächeHöhe - 120, 555)->setFont(klein);
         b.picKurs = new Kursbild(seite);
         forms::Platzieren(b.picKurs, KursLeft, KursTop, KursflächeBreite + 15, KursflächeHöhe + 15);
         for (int t = 0; t < 25; ++t) {
             const int x = KursLeft + (t == 0 ? 1 : 240 * t);
-            Strich(seite, x, KursTop + KursflächeHöhe + 15, 15, 90);
+            new forms::Strich(seite, x, KursTop + KursflächeHöhe + 15, x, KursTop + KursflächeHöhe + 105,
+                              Qt::black);
             b.lblX[t] = Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 105, 480, 195);
             b.lblX[t]->setAlignment(Qt::AlignCenter);
             b.lblX[t]->setFont(klein);

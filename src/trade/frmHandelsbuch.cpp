@@ -3,11 +3,10 @@
 #include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "state/Spielzustand.h"
-
-#include <QFrame>
 
 namespace {
 
@@ -36,12 +35,6 @@ QLabel* Tafel(QWidget* eltern, int left, int top, int breite, int höhe) {
     QLabel* l = Beschriftung(eltern, {}, left, top, breite, höhe);
     l->setAutoFillBackground(true);
     return l;
-}
-
-void Linie(QWidget* eltern, int left, int top, int breite, int höhe) {
-    auto* l = new QFrame(eltern);
-    l->setFrameStyle((breite > höhe ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
-    forms::Platzieren(l, left, top, breite, höhe);
 }
 
 constexpr const char* Warennamen[Handelsbuchreihen] = {
@@ -104,12 +97,13 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
         lblG[r] = Zelle(f, spalten[1][3], top);
     }
     // Rules between the heads, the rows and the sums; a double rule parts the halves.
-    Linie(f, 240, 1800, 7575, 15);
-    Linie(f, 240, 7080, 7575, 15);
-    Linie(f, 4035, 720, 15, 6975);
-    Linie(f, 4095, 720, 15, 6975);
+    new forms::Strich(f, 240, 1800, 7815, 1800, Qt::black);
+    new forms::Strich(f, 240, 7080, 7815, 7080, Qt::black);
+    new forms::Strich(f, 4035, 720, 4035, 7695, Qt::black);
+    new forms::Strich(f, 4095, 720, 4095, 7695, Qt::black);
     for (int h = 0; h < 2; ++h)
-        for (int c = 1; c < 4; ++c) Linie(f, spalten[h][c] - 60, 1200, 15, 5895);
+        for (int c = 1; c < 4; ++c)
+            new forms::Strich(f, spalten[h][c] - 60, 1200, spalten[h][c] - 60, 7095, Qt::black);
 
     lblSummeG = Beschriftung(f, "0", 240, 7200, 3615, 255);
     lblSummeV = Beschriftung(f, "0", 4200, 7200, 3615, 255);
@@ -124,8 +118,8 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
         Beschriftung(f, posten[i], 1800, top, 2175, 255)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *werte[i] = Beschriftung(f, {}, 4080, top, 2175, 255);
     }
-    Linie(f, 1800, 9720, 4455, 15);
-    Linie(f, 1800, 9780, 4455, 15);
+    new forms::Strich(f, 1800, 9720, 6255, 9720, Qt::black);
+    new forms::Strich(f, 1800, 9780, 6255, 9780, Qt::black);
     QLabel* gesamt = Beschriftung(f, "Gesamt:", 1800, 9900, 2175, 255);
     gesamt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gesamt->setFont(fett);

@@ -1,6 +1,7 @@
 #include "trade/frmTransportwesen.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
@@ -33,6 +34,13 @@ QLabel* Fläche(QWidget* eltern, int left, int top, int breite, int höhe) {
     return l;
 }
 
+forms::Bildfeld* Bild(QWidget* eltern, int left, int top, std::function<void()> klick) {
+    auto* b = new forms::Bildfeld(eltern);
+    forms::Platzieren(b, left, top, 480, 480);
+    b->BeiKlick(std::move(klick));
+    return b;
+}
+
 } // namespace
 
 frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
@@ -43,8 +51,7 @@ frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     ::Fläche(f, 360, 360, 12015, 5895);
     ::Fläche(f, 360, 6240, 6015, 975);
 
-    Picture[0] = new Klickbeschriftung(f, [this] { Picture_Click(0); });
-    forms::Platzieren(Picture[0], 360, 360, 480, 480);
+    Picture[0] = Bild(f, 360, 360, [this] { Picture_Click(0); });
     lblTransport = Beschriftung(f, "0", 1440, 480, 4575, 255);
     Beschriftung(f, "/", 6120, 480, 135, 255);
     lblTransportkapazität = Beschriftung(f, {}, 6360, 480, 4575, 255);
@@ -54,8 +61,7 @@ frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
 
     for (size_t i = 0; i < Transportzeilen.size(); ++i) {
         const Transportzeile& z = Transportzeilen[i];
-        Picture[z.Bildnummer] = new Klickbeschriftung(f, [this, n = z.Bildnummer] { Picture_Click(n); });
-        forms::Platzieren(Picture[z.Bildnummer], z.Left, z.Top - 120, 480, 480);
+        Picture[z.Bildnummer] = Bild(f, z.Left, z.Top - 120, [this, n = z.Bildnummer] { Picture_Click(n); });
         lbl[i] = Beschriftung(f, "0", z.Left + 600, z.Top, 2175, 255);
         Beschriftung(f, "/", z.Left + 2880, z.Top, 135, 255);
         lblMax[i] = Beschriftung(f, "0", z.Left + 3120, z.Top, 2175, 255);
@@ -72,8 +78,8 @@ void frmTransportwesen::Form_Load() {
     forms::Hintergrund(*this);
     Picture[0]->setPixmap(Containerbild(126));
     for (const Transportzeile& z : Transportzeilen) Picture[z.Bildnummer]->setPixmap(Containerbild(z.Bild));
-    const QCursor hand = Handzeiger();
-    for (Klickbeschriftung* bild : Picture) bild->setCursor(hand);
+    const QCursor hand = forms::Handzeiger();
+    for (forms::Bildfeld* bild : Picture) bild->setCursor(hand);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     const int mitte = bildschirm ? forms::Tw(bildschirm->geometry().width()) / 2 : 0;
     const forms::Hauptfensteransicht* haupt = forms::Hauptfenster();

@@ -4,7 +4,7 @@
 // are worked out once, at opening.
 
 #include "forms/Auftragsregler.h"
-#include "forms/Fensterbau.h"
+#include "forms/Bildfeld.h"
 #include "forms/Form.h"
 #include "forms/Schaltfläche.h"
 #include "trade/Transportwesen.h"
@@ -28,7 +28,7 @@ public:
     // By row of Transportzeilen: Slider<X>, lbl<X>, lbl<X>Max, lbl<X>N.
     std::array<forms::Auftragsregler*, 11> Slider{};
     std::array<QLabel*, 11> lbl{}, lblMax{}, lblN{};
-    std::array<Klickbeschriftung*, 12> Picture{};
+    std::array<forms::Bildfeld*, 12> Picture{};
     QLabel* lblTransport;
     QLabel* lblTransportkapazität;
     QLabel* lblTransportkapazitätP;

@@ -1,9 +1,11 @@
 #include "trade/frmWaren.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
@@ -22,11 +24,8 @@ QString Zahl(int64_t wert) {
 // The tab control's pages begin below its tabs; the design places their controls from its top.
 constexpr int Reiterhöhe = 360;
 
-QFrame* Senkrechte(QWidget* eltern, int left, int höhe) {
-    auto* l = new QFrame(eltern);
-    l->setFrameStyle(QFrame::VLine | QFrame::Plain);
-    forms::Platzieren(l, left, 600 - Reiterhöhe, 15, höhe);
-    return l;
+void Senkrechte(QWidget* eltern, int left, int höhe) {
+    new forms::Strich(eltern, left, 600 - Reiterhöhe, left, 600 - Reiterhöhe + höhe, Qt::black);
 }
 
 } // namespace
@@ -61,8 +60,9 @@ frmWaren::frmWaren() : forms::Form(forms::Rahmen::Werkzeug) {
         Warenzeile& z = Zeilen[i];
         z.fra = new QFrame(seiten[w.Fertig ? 0 : 1]);
         forms::Platzieren(z.fra, 240, 960 + 720 * (w.Zeile - 1) - Reiterhöhe, 7455, 650);
-        z.pic = new Klickbeschriftung(z.fra, [this, i] { Bild_Click(i); });
+        z.pic = new forms::Bildfeld(z.fra);
         forms::Platzieren(z.pic, 120, 120, 480, 480);
+        z.pic->BeiKlick([this, i] { Bild_Click(i); });
         z.optK = new QRadioButton("Kaufen", z.fra);
         forms::Platzieren(z.optK, 960, 120, 1215, 255);
         z.optV = new QRadioButton("Verkaufen", z.fra);
@@ -89,7 +89,7 @@ frmWaren::~frmWaren() = default;
 void frmWaren::Form_Load() {
     forms::Hintergrund(*this);
     Zentrieren(*this);
-    const QCursor hand = Handzeiger();
+    const QCursor hand = forms::Handzeiger();
     for (size_t i = 0; i < Marktwaren.size(); ++i) {
         Zeilen[i].pic->setPixmap(Containerbild(Marktwaren[i].Bild));
         Zeilen[i].pic->setCursor(hand);

@@ -3,7 +3,7 @@
 // shows what the market model (Warenmarkt.h) holds and hands it the player's clicks and moves.
 
 #include "forms/Auftragsregler.h"
-#include "forms/Fensterbau.h"
+#include "forms/Bildfeld.h"
 #include "forms/Form.h"
 #include "trade/Warenmarkt.h"
 
@@ -31,7 +31,7 @@ public:
     // By row of Marktwaren (finished goods 0..8, then raw goods 0..9).
     struct Warenzeile {
         QWidget* fra;
-        Klickbeschriftung* pic;
+        forms::Bildfeld* pic;
         QRadioButton* optK;
         QRadioButton* optV;
         QLabel* lblP;
