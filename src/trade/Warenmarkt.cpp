@@ -173,3 +173,8 @@ void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
 void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) {
     [[maybe_unused]] const Warenmarkt markt(s, ListLauf, true);
 }
+
+void MarktaufträgeNachLaden(Spielzustand& s) {
+    for (const Marktware& w : Marktwaren)
+        for (int32_t* auftrag : {&Kaufauftrag(s, w), &Verkaufauftrag(s, w)}) *auftrag = std::max(*auftrag, 0);
+}

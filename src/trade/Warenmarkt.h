@@ -76,3 +76,7 @@ private:
 
 // The turn end's re-booking: the start-up with Rundenabschluss, without a window.
 void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf);
+
+// After a load the standing orders stay as saved and nothing is booked; only a damaged save's
+// negative order becomes 0.
+void MarktaufträgeNachLaden(Spielzustand& s);

@@ -13,6 +13,7 @@
 #include "state/Spielzustand.h"
 #include "trade/Bankwesen.h"
 #include "trade/Handelsbuch.h"
+#include "trade/Nachladen.h"
 #include "trade/frmBankwesen.h"
 #include "trade/frmHandelsbuch.h"
 #include "trade/frmTransportwesen.h"
@@ -293,6 +294,21 @@ TEST_F(Handelsfenster, RundenendeDurchsHauptfensterMitAufträgen) {
     EXPECT_EQ(forms::IfLoaded<frmTransportwesen>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmWaren>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmBankwesen>(), nullptr);
+}
+
+TEST_F(Handelsfenster, NachDemLadenSchließenMarktUndTransport) {
+    spiel().FKauf[Fertigware::Stahl] = 4;
+    spiel().NVerkauf[Rohware::Holz] = -3; // a damaged save
+    forms::Show<frmWaren>();
+    forms::Show<frmTransportwesen>();
+    const int32_t geld = spiel().Geld;
+    HandelNachLadenPrüfen();
+    EXPECT_EQ(forms::IfLoaded<frmWaren>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmTransportwesen>(), nullptr);
+    EXPECT_EQ(spiel().FKauf[Fertigware::Stahl], 4);
+    EXPECT_EQ(spiel().NVerkauf[Rohware::Holz], 0);
+    EXPECT_EQ(spiel().Geld, geld);
+    EXPECT_TRUE(meldungen().Leer());
 }
 
 TEST(Handelsrundenende, OhneFensterAngehängtUndNeuGebucht) {
