@@ -7,6 +7,8 @@
 #include "state/Spielzustand.h"
 
 #include <QApplication>
+#include <filesystem>
+#include <string>
 
 namespace forms {
 
@@ -34,8 +36,27 @@ bool SanduhrAktiv() {
     return sanduhr;
 }
 
+namespace {
+// Picture 36 takes longer to decode than a window takes to open, and every window of a running game
+// shows it: it is decoded once per container file.
+const QPixmap& Hintergrundbild() {
+    static std::string datei;
+    static std::filesystem::file_time_type stand;
+    static QPixmap bild;
+    const std::string jetzt = TarvoLumo();
+    std::error_code fehler;
+    const auto geändert = std::filesystem::last_write_time(jetzt, fehler);
+    if (jetzt != datei || geändert != stand) {
+        datei = jetzt;
+        stand = geändert;
+        bild = lumoDLL().LumoPicture(jetzt, 36);
+    }
+    return bild;
+}
+} // namespace
+
 void Hintergrund(Form& f) {
-    f.Hintergrundbild(spiel().Hintergrund == 1 ? lumoDLL().LumoPicture(TarvoLumo(), 36) : QPixmap());
+    f.Hintergrundbild(spiel().Hintergrund == 1 ? Hintergrundbild() : QPixmap());
 }
 
 void ObenHalten(Form& f) {
