@@ -59,10 +59,23 @@ constexpr int KursLeft = 720, KursTop = 360;
 
 void Kursbild::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    // Twips of the drawing area to pixels.
-    p.scale(1.0 / forms::TwipsJePixel, 1.0 / forms::TwipsJePixel);
-    p.setPen(QPen(Qt::black, forms::TwipsJePixel));
+    // The price axis's numbers in the margin, at the font's own size.
+    constexpr int tw = forms::TwipsJePixel;
+    for (int k = 0; k <= 25; ++k) {
+        const int y = Rand / 4 + KursflächeHöhe - 240 * k;
+        p.drawText(QRect(0, (y - 120) / tw, (Rand - 120) / tw, 240 / tw), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(10 * k));
+    }
+    // Twips, with the drawing area's top-left corner at the origin; the ticks lie in the margin.
+    p.scale(1.0 / tw, 1.0 / tw);
+    p.translate(Rand, Rand / 4);
+    p.fillRect(0, 0, KursflächeBreite + 15, KursflächeHöhe + 15, Qt::white);
+    p.setPen(QPen(Qt::black, tw));
+    for (int k = 1; k <= 25; ++k) p.drawLine(-90, KursflächeHöhe - 240 * k, 0, KursflächeHöhe - 240 * k);
+    for (int t = 0; t < 25; ++t) {
+        const int x = t == 0 ? 1 : 240 * t;
+        p.drawLine(x, KursflächeHöhe + 15, x, KursflächeHöhe + 105);
+    }
     for (int i = 1; i <= 24; ++i) {
         p.drawLine(1, 240 * i, KursflächeBreite, 240 * i);
         p.drawLine(240 * i, 1, 240 * i, KursflächeHöhe);
@@ -70,13 +83,13 @@ void Kursbild::paintEvent(QPaintEvent*) {
     p.drawLine(1, 1, KursflächeBreite, 1);
     p.drawLine(KursflächeBreite, 1, KursflächeBreite, KursflächeHöhe);
     // Width 2 for the bottom edge, the price axis and the curve.
-    p.setPen(QPen(Qt::black, 2 * forms::TwipsJePixel));
+    p.setPen(QPen(Qt::black, 2 * tw));
     p.drawLine(1, KursflächeHöhe, KursflächeBreite, KursflächeHöhe);
     p.drawLine(10, 1, 10, KursflächeHöhe);
     // The one price of turn 1 as a dot the player can find on the grid.
     if (Punkte.size() == 1) {
         p.setBrush(Qt::black);
-        p.drawEllipse(QPoint(Punkte[0].x, Punkte[0].y), 2 * forms::TwipsJePixel, 2 * forms::TwipsJePixel);
+        p.drawEllipse(QPoint(Punkte[0].x, Punkte[0].y), 2 * tw, 2 * tw);
     }
     for (size_t i = 1; i < Punkte.size(); ++i)
         p.drawLine(Punkte[i - 1].x, Punkte[i - 1].y, Punkte[i].x, Punkte[i].y);
@@ -121,20 +134,13 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
         auto* seite = new QWidget;
         SSTabBörse->addTab(seite, Q("Tab " + std::to_string(i)));
         Beschriftung(seite, "Kurs", 120, 60, 495, 255);
-        for (int k = 1; k <= 25; ++k) {
-            const int y = KursTop + KursflächeHöhe - 240 * k;
-            QLabel* l = Rechts(seite, Zahl(10 * k), 60, y - 120, 555);
-            l->setFont(klein);
-            new forms::Strich(seite, KursLeft - 90, y, KursLeft, y, Qt::black);
-        }
-        Rechts(seite, "0", 60, KursTop + KursflächeHöhe - 120, 555)->setFont(klein);
         b.picKurs = new Kursbild(seite);
-        forms::Platzieren(b.picKurs, KursLeft, KursTop, KursflächeBreite + 15, KursflächeHöhe + 15);
+        b.picKurs->setFont(klein);
+        forms::Platzieren(b.picKurs, KursLeft - Kursbild::Rand, KursTop - Kursbild::Rand / 4,
+                          KursflächeBreite + Kursbild::Rand + 15, KursflächeHöhe + Kursbild::Rand / 4 + 120);
         for (int t = 0; t < 25; ++t) {
             const int x = KursLeft + (t == 0 ? 1 : 240 * t);
-            new forms::Strich(seite, x, KursTop + KursflächeHöhe + 15, x, KursTop + KursflächeHöhe + 105,
-                              Qt::black);
-            b.lblX[t] = Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 105, 480, 195);
+            b.lblX[t] = Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 120, 480, 195);
             b.lblX[t]->setAlignment(Qt::AlignCenter);
             b.lblX[t]->setFont(klein);
         }
@@ -179,7 +185,8 @@ void frmBankwesen::Form_Load() {
     for (Firma k : Alle<Firma>()) {
         const int i = Nr(k) - 1;
         Börsenseite& b = Börse[i];
-        SSTabBörse->setTabText(i, Q(s.Firmennamen[k]));
+        // "&" in a name is a letter, not a shortcut mark.
+        SSTabBörse->setTabText(i, Q(s.Firmennamen[k]).replace("&", "&&"));
         b.txtVA->setText(Zahl(s.Aktien[k]));
         b.lblTG->setText(Q("+ " + forms::Text(Aktiengebühr) + "% Gebühren:"));
         for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Zahl(erste + t));

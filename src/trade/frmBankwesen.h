@@ -14,10 +14,12 @@
 #include <array>
 #include <vector>
 
-// The chart of one company: the grid, the two axes and the line through its prices, in twips of
-// its drawing area.
+// The chart of one company: the grid, the two axes with the prices and ticks, and the line through
+// its prices, in twips of its drawing area.
 class Kursbild : public QWidget {
 public:
+    // The margin left of the drawing area for the price axis's numbers, in twips.
+    static constexpr int Rand = 660;
     explicit Kursbild(QWidget* eltern) : QWidget(eltern) {}
     std::vector<Kurspunkt> Punkte;
 

@@ -230,9 +230,10 @@ TEST_F(Handelsfenster, BlätternAnzeigenUndLöschen) {
 TEST_F(Handelsfenster, BankRechnetBeiJedemKlickNeu) {
     Spielzustand& s = spiel();
     s.Runde = 3;
+    s.Firmennamen[Firma::Dritte] = "Brenninger & Söhne";
     frmBankwesen* b = forms::Show<frmBankwesen>();
     EXPECT_EQ(b->SSTabBankwesen->currentIndex(), 0);
-    EXPECT_EQ(b->SSTabBörse->tabText(2).toStdString(), s.Firmennamen[Firma::Dritte]);
+    EXPECT_EQ(b->SSTabBörse->tabText(2).toStdString(), "Brenninger && Söhne"); // shown with its "&"
     // An amount with a fraction is booked and announced as the whole number it shows.
     b->txtAa->setText("12.5abc");
     b->cmdAa->click();
