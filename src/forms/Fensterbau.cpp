@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
+#include "forms/Tasten.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
@@ -48,9 +49,15 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     c->setFont(f);
 }
 
-void EingabeDrücken(QWidget& fenster, forms::Schaltfläche* standard) {
+bool OKTaste(QWidget& fenster, int KeyCode, forms::Schaltfläche* ok) {
+    if (KeyCode == forms::vbKeyEscape) {
+        ok->click();
+        return true;
+    }
+    if (KeyCode != forms::vbKeyReturn) return false;
     auto* knopf = dynamic_cast<forms::Schaltfläche*>(fenster.focusWidget());
-    (knopf && knopf->isEnabled() ? knopf : standard)->click();
+    (knopf && knopf->isEnabled() ? knopf : ok)->click();
+    return true;
 }
 
 void Zentrieren(forms::Form& f) {

@@ -12,19 +12,11 @@
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 #include "trade/Bankwesen.h"
+#include "trade/Handelsanzeige.h"
 
 #include <QPainter>
 
 namespace {
-
-const QColor Dunkelrot(128, 0, 0);
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-QString Zahl(int64_t wert) {
-    return Q(forms::Text(wert));
-}
 
 QLineEdit* Feld(QWidget* eltern, const QString& text, int left, int top, int breite, bool nurLesen,
                 const QColor& grund = QColor(192, 192, 192)) {
@@ -203,9 +195,7 @@ void frmBankwesen::KreditZeigen() {
     const Bankzahlen b = BankzahlenBerechnen(spiel());
     txtWdmaA->setText(Zahl(b.Anleihen));
     txtK->setText(Zahl(b.Kreditrahmen));
-    QPalette p = txtK->palette();
-    p.setColor(QPalette::Text, b.Kreditrahmen < 0 ? Dunkelrot : QColor(Qt::black));
-    txtK->setPalette(p);
+    Rot(txtK, b.Kreditrahmen < 0, QPalette::Text);
     txtIdRz->setText(Zahl(b.Zurückzahlbar));
 }
 
@@ -272,13 +262,6 @@ bool frmBankwesen::Form_KeyDown(int KeyCode, int Shift) {
     // Every press of a key counts; a key held down does not open the topic again and again.
     if (forms::TasteWiederholt()) return false;
     // OK is the default and the cancel button; Enter on another button presses that one.
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyReturn) {
-        EingabeDrücken(*this, cmdOK);
-        return true;
-    }
+    if (OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

@@ -7,33 +7,13 @@
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "state/Spielzustand.h"
+#include "trade/Handelsanzeige.h"
 
 namespace {
-
-const QColor Dunkelrot(128, 0, 0);
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-QString Zahl(int64_t wert) {
-    return Q(forms::Text(wert));
-}
-
-void Färben(QLabel* l, bool rot) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, rot ? Dunkelrot : QColor(Qt::black));
-    l->setPalette(p);
-}
 
 QLabel* Zelle(QWidget* eltern, int left, int top) {
     QLabel* l = Beschriftung(eltern, {}, left, top, 615, 255);
     l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-QLabel* Tafel(QWidget* eltern, int left, int top, int breite, int höhe) {
-    QLabel* l = Beschriftung(eltern, {}, left, top, breite, höhe);
-    l->setAutoFillBackground(true);
     return l;
 }
 
@@ -194,13 +174,13 @@ void frmHandelsbuch::EintragZeigen(const Handelsbucheintrag& e) {
     lblZ->setText(Q(e.Zinstext));
     lblS->setText(Zahl(e.Sonstiges));
     lblGe->setText(Zahl(summe.Gesamt));
-    Färben(lblSumme, summe.Handel < 0);
-    Färben(lblH, summe.Handel < 0);
-    Färben(lblMU, e.UnterhaltMilitär < 0);
-    Färben(lblMS, e.UnterhaltSchiffe < 0);
-    Färben(lblS, e.Sonstiges < 0);
-    Färben(lblGe, summe.Gesamt < 0);
-    Färben(lblZ, e.Zinstext.rfind('-', 0) == 0);
+    Rot(lblSumme, summe.Handel < 0);
+    Rot(lblH, summe.Handel < 0);
+    Rot(lblMU, e.UnterhaltMilitär < 0);
+    Rot(lblMS, e.UnterhaltSchiffe < 0);
+    Rot(lblS, e.Sonstiges < 0);
+    Rot(lblGe, summe.Gesamt < 0);
+    Rot(lblZ, e.Zinstext.rfind('-', 0) == 0);
 }
 
 bool frmHandelsbuch::Zeigen(const std::vector<std::string>& datei) {
@@ -277,13 +257,6 @@ void frmHandelsbuch::Form_Unload(int&) {
 
 bool frmHandelsbuch::Form_KeyDown(int KeyCode, int Shift) {
     // OK is the default and the cancel button; Enter on another button presses that one.
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyReturn) {
-        EingabeDrücken(*this, cmdOK);
-        return true;
-    }
+    if (OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

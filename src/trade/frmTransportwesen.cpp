@@ -10,29 +10,12 @@
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
+#include "trade/Handelsanzeige.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-
-const QColor Dunkelrot(128, 0, 0);
-
-QString Zahl(int64_t wert) {
-    return QString::fromStdString(forms::Text(wert));
-}
-
-void Rot(QLabel* l, bool rot) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, rot ? Dunkelrot : QColor(Qt::black));
-    l->setPalette(p);
-}
-
-QLabel* Fläche(QWidget* eltern, int left, int top, int breite, int höhe) {
-    QLabel* l = Beschriftung(eltern, {}, left, top, breite, höhe);
-    l->setAutoFillBackground(true);
-    return l;
-}
 
 forms::Bildfeld* Bild(QWidget* eltern, int left, int top, std::function<void()> klick) {
     auto* b = new forms::Bildfeld(eltern);
@@ -48,8 +31,8 @@ frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     FlächeTwips(12735, 8295);
     QWidget* f = Fläche();
     // Plain panels behind the rows, drawn first so that the rows lie on them.
-    ::Fläche(f, 360, 360, 12015, 5895);
-    ::Fläche(f, 360, 6240, 6015, 975);
+    Tafel(f, 360, 360, 12015, 5895);
+    Tafel(f, 360, 6240, 6015, 975);
 
     Picture[0] = Bild(f, 360, 360, [this] { Picture_Click(0); });
     lblTransport = Beschriftung(f, "0", 1440, 480, 4575, 255);
@@ -113,14 +96,7 @@ void frmTransportwesen::Form_Load() {
 bool frmTransportwesen::Form_KeyDown(int KeyCode, int Shift) {
     // OK is the default and the cancel button (Enter on another button presses that one); every
     // other key but F1 does nothing here.
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyReturn) {
-        EingabeDrücken(*this, cmdOK);
-        return true;
-    }
+    if (OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 

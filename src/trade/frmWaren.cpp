@@ -10,16 +10,13 @@
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
+#include "trade/Handelsanzeige.h"
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QSignalBlocker>
 
 namespace {
-
-QString Zahl(int64_t wert) {
-    return QString::fromStdString(forms::Text(wert));
-}
 
 // The tab control's pages begin below its tabs; the design places their controls from its top.
 constexpr int Reiterhöhe = 360;
@@ -34,8 +31,7 @@ frmWaren::frmWaren() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Warenkauf / Warenverkauf");
     FlächeTwips(8175, 9630);
     QWidget* f = Fläche();
-    QLabel* lab1 = Beschriftung(f, {}, 120, 120, 7935, 375);
-    lab1->setAutoFillBackground(true);
+    Tafel(f, 120, 120, 7935, 375);
     Beschriftung(f, "Handelsschiffskapazität:", 120, 120, 1815, 255);
     lblHK = Beschriftung(f, {}, 2040, 120, 1815, 255);
     Beschriftung(f, "Verwendet:", 4080, 120, 855, 255);
