@@ -139,35 +139,40 @@ void Warenmarkt::OptionWählen(size_t i, Marktoption option) {
     Einrichten(i, option);
 }
 
-void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
-    Marktregler& r = regler_.at(i);
-    if (r.Option == Marktoption::Keine) return;
+std::optional<forms::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) const {
+    const Marktregler& r = regler_.at(i);
+    if (r.Option == Marktoption::Keine) return std::nullopt;
     const Marktware& w = Marktwaren[i];
     const bool kaufen = r.Option == Marktoption::Kaufen;
-    int32_t& auftrag = kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w);
-    const int64_t preis = Marktpreis(s_, w);
+    const int32_t auftrag = kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w);
     wunsch = std::clamp<int64_t>(wunsch, 0, r.Max);
-
     // The cargo room may take the order down to 0, giving back what it booked; the money (buying)
     // or the stock now (selling) only hold a raise back.
     const forms::Grenze raum[] = {forms::Grenze::Raum(s_.Handelsschiffskapazität, Verwendet() - r.Wert)};
     const int64_t imRaum = forms::Abstufen({wunsch, r.Gebucht, auftrag}, raum).wert;
     const forms::Grenze mittel[] = {
-        kaufen ? forms::Grenze::Eingänge({forms::Bestand(s_.Geld, preis)})
+        kaufen ? forms::Grenze::Eingänge({forms::Bestand(s_.Geld, Marktpreis(s_, w))})
                : forms::Grenze::Eingänge({forms::Bestand(s_.Lagerbestand[w.Lager], 1)})};
-    const forms::Abstufung a =
-        forms::Abstufen({imRaum, r.Gebucht, auftrag, forms::Untergrenze::Gebucht}, mittel);
+    return forms::Abstufen({imRaum, r.Gebucht, auftrag, forms::Untergrenze::Gebucht}, mittel);
+}
 
+void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
+    const auto a = Prüfen(i, wunsch);
+    if (!a) return;
+    Marktregler& r = regler_[i];
+    const Marktware& w = Marktwaren[i];
+    const bool kaufen = r.Option == Marktoption::Kaufen;
     if (kaufen) {
-        Dazu(s_.Geld, -a.buchen * preis);
-        Dazu(s_.SonstigerSaldo, -a.buchen * preis);
+        const int64_t preis = Marktpreis(s_, w);
+        Dazu(s_.Geld, -a->buchen * preis);
+        Dazu(s_.SonstigerSaldo, -a->buchen * preis);
     } else {
-        Dazu(s_.Lagerbestand[w.Lager], -a.buchen);
+        Dazu(s_.Lagerbestand[w.Lager], -a->buchen);
     }
-    if (a.geändert) ListLauf_.Dazu(kaufen ? w.Kauftext : w.Verkauftext, a.wert);
-    auftrag = forms::Auf32(a.wert);
-    r.Wert = a.wert;
-    r.Gebucht = a.wert;
+    if (a->geändert) ListLauf_.Dazu(kaufen ? w.Kauftext : w.Verkauftext, a->wert);
+    (kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w)) = forms::Auf32(a->wert);
+    r.Wert = a->wert;
+    r.Gebucht = a->wert;
 }
 
 void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) {

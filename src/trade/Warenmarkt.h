@@ -4,10 +4,12 @@
 // turn end, books them all again. The window shows what this model holds; the turn end runs the
 // model without a window.
 
+#include "forms/Auftragsregel.h"
 #include "state/Aufzählungen.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 struct Spielzustand;
@@ -50,7 +52,10 @@ public:
     // booked again (queuing the lines of those the handler lowers); without it nothing changes.
     Warenmarkt(Spielzustand& s, Meldungen& ListLauf, bool rundenabschluss);
 
-    // The order handler: the player moved good i's slider to `wunsch`.
+    // What the order handler would make of a move of good i's slider to `wunsch`, worked out on the
+    // state as it stands; it changes nothing. A good without an option books nothing (nullopt).
+    std::optional<forms::Abstufung> Prüfen(size_t i, int64_t wunsch) const;
+    // The order handler: the player moved good i's slider to `wunsch`; books what Prüfen decides.
     void Bewegen(size_t i, int64_t wunsch);
     // The player picked an option. The good's standing orders end: what they paid or reserved is
     // booked back, with the line "…: 0". Picking the option already chosen does nothing.
