@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <filesystem>
 
@@ -131,13 +132,14 @@ TEST_F(Handelsfenster, JederTastendruckZähltNurDieWiederholungNicht) {
     for (auto öffnen : {+[] { return static_cast<forms::Form*>(forms::Show<frmWaren>()); },
                         +[] { return static_cast<forms::Form*>(forms::Show<frmBankwesen>()); }}) {
         skript().Zurücksetzen();
-        forms::Form* f = öffnen();
+        QPointer<forms::Form> f = öffnen();
+        const std::string thema = f->Hilfethema();
         Taste(f, Qt::Key_F1);
         Taste(f, Qt::Key_F1, true);
         Taste(f, Qt::Key_F1);
-        EXPECT_EQ(skript().Hilfethemen().size(), 2u) << f->Hilfethema();
+        EXPECT_EQ(skript().Hilfethemen(), std::vector<std::string>(2, thema));
         Taste(f, Qt::Key_Escape);
-        EXPECT_FALSE(f->isVisible()) << f->Hilfethema();
+        EXPECT_TRUE(f.isNull()) << thema;
         forms::AlleEntladen();
     }
 }
