@@ -27,6 +27,7 @@
 #include "trade/frmHandelsbuch.h"
 #include "trade/frmTransportwesen.h"
 #include "trade/frmWaren.h"
+#include "workforce/frmTechnologien.h"
 
 #include <QCursor>
 
@@ -66,7 +67,7 @@ void frmHaupt::cmdWaren_Click() {
 }
 
 void frmHaupt::cmdTechnologien_Click() {
-    AbteilungÖffnen(Abteilung::Technologien, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Technologien, [] { return forms::Show<frmTechnologien>() != nullptr; });
 }
 
 void frmHaupt::cmdHandelsbuch_Click() {
@@ -247,6 +248,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     forms::Unload<frmIndustrie>();
     forms::Unload<frmTransportwesen>();
     forms::Unload<frmWaren>();
+    forms::Unload<frmTechnologien>();
     forms::Unload<frmHandelsbuch>();
     forms::Unload<frmBankwesen>();
     forms::Unload<frmKarte>();
