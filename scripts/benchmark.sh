@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/pakete.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCHMARK=ON -DTARVO_TESTS=OFF
-cmake --build build-bench --target bench_rundenende bench_industrie bench_tutorial bench_ausbildung -j4
+cmake --build build-bench --target bench_rundenende bench_industrie bench_tutorial bench_ausbildung bench_handel -j4
 ./build-bench/bench/bench_tutorial
 ./build-bench/bench/bench_industrie
 ./build-bench/bench/bench_ausbildung
+./build-bench/bench/bench_handel
 exec ./build-bench/bench/bench_rundenende "$@"
