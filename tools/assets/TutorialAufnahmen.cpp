@@ -9,6 +9,19 @@
 #include "forms/Fensterbau.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
+#include "forms/Twips.h"
+#include "industry/frmBekleidungsfabrik.h"
+#include "industry/frmFE.h"
+#include "industry/frmIndustrie.h"
+#include "industry/frmKapitol.h"
+#include "industry/frmLagerhaus.h"
+#include "industry/frmMetallwerke.h"
+#include "industry/frmMöbelfabrik.h"
+#include "industry/frmNahrungsmittelfabrik.h"
+#include "industry/frmRangierbahnhof.h"
+#include "industry/frmStahlwerk.h"
+#include "industry/frmSägewerk.h"
+#include "industry/frmTextilfabrik.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
 #include "map/frmFdÜä.h"
@@ -31,9 +44,18 @@
 #include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/frmBankwesen.h"
+#include "trade/frmHandelsbuch.h"
+#include "trade/frmTransportwesen.h"
+#include "trade/frmWaren.h"
+#include "workforce/frmBerufsschule.h"
+#include "workforce/frmEa.h"
+#include "workforce/frmTechnologien.h"
+#include "workforce/frmUniversität.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
@@ -139,6 +161,27 @@ int KachelVon(frmKarte& k, Feld f) {
     throw std::runtime_error("ein Feld ist nicht in der Ansicht");
 }
 
+frmIndustrie& Industrie() {
+    Hauptfenster().cmdIndustrie_Click();
+    return Offen<frmIndustrie>();
+}
+
+// A building opened through its button in the overview, as the player does: it is marked visited.
+template <class F> F& Gebäudefenster(Gebäude g) {
+    Industrie().cmdGebäude_Click(g);
+    return Offen<F>();
+}
+
+// A slider moved by the player: the value, then the window's handler.
+template <class H> void Ziehen(forms::Auftragsregler* regler, int wert, H handler) {
+    regler->Value(wert);
+    handler();
+}
+
+template <class F> void Bestellen(F& fenster, int regler, int wert) {
+    Ziehen(fenster.Slider[regler], wert, [&] { fenster.Slider_Change(regler); });
+}
+
 // ---- The pictures, in page order ----
 
 QImage Intro() {
@@ -166,28 +209,262 @@ QImage Kartenwahl() {
     Offen<frmNeu>().cmdKartewählen_Click();
     return Bild(Offen<frmKartewählen>());
 }
+// The main window's parts, each at its own size: the pages point at their controls one by one.
 QImage HauptfensterNeu() {
     frmKartewählen& wahl = Offen<frmKartewählen>();
     Wählen(wahl.lstSK, Tutorialkarte);
     wahl.lstSK_Click();
     wahl.cmdKartestarten_Click();
-    return Bild(Hauptfenster());
+    // The left column: money, turn, help and the settings.
+    return Bild(Hauptfenster()).copy(0, 0, 254, 366);
 }
+// The info line across the top, and below its right end the attack buttons, the statistics and
+// the column of the back, save, load and map buttons.
 QImage HauptfensterAngriff() {
     frmHaupt& h = Hauptfenster();
-    h.Infozeile("Feind angreifen: Ihre Einheiten greifen an.");
-    return Bild(h);
+    h.Nahrungszahl_Click(Nahrungsart::Getreide);
+    const QImage ganz = Bild(h);
+    const QRect infozeile(259, 21, 761, 25), rechts(747, 46, 281, 340);
+    QImage bild(infozeile.width(), infozeile.height() + 12 + rechts.height(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    p.drawImage(0, 0, ganz.copy(infozeile));
+    p.drawImage(bild.width() - rechts.width(), infozeile.height() + 12, ganz.copy(rechts));
+    return bild;
 }
+// The strip along the bottom: the stocks, and the ticker with the lines of the sawmill's first
+// orders and of the turn end that books them.
 QImage HauptfensterLaufLine() {
+    frmHaupt& h = Hauptfenster();
+    frmSägewerk& säge = Gebäudefenster<frmSägewerk>(Gebäude::Sägewerk);
+    Bestellen(säge, 0, 1);
+    Bestellen(säge, 1, 1);
     Runden(1);
-    return Bild(Hauptfenster());
+    return Bild(h).copy(3, 676, 1018, 88);
 }
+// The department buttons with their marks, two departments visited.
 QImage HauptfensterAbteilungen() {
     frmHaupt& h = Hauptfenster();
     spiel().AbteilungBesucht[Abteilung::Industrie] = 1;
     spiel().AbteilungBesucht[Abteilung::Transportwesen] = 1;
     h.AbteilungsmarkenZeigen();
-    return Bild(h);
+    return Bild(h).copy(372, 100, 320, 490);
+}
+// ---- The departments ----
+
+// The workforce of a game some turns on, so that every building of these pages gets its labour.
+void Belegschaft() {
+    Spielzustand& s = spiel();
+    s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter] = 12;
+    s.Arbeiter[Ausbildungsstufe::Facharbeiter] = 7;
+    s.Arbeiter[Ausbildungsstufe::Meister] = 4;
+    s.VerfügbareArbeitskräfte = 12 + 2 * 7 + 4 * 4;
+}
+QImage IndustrieÜbersicht() {
+    Belegschaft();
+    Industrie();
+    forms::Unload(Gebäudefenster<frmSägewerk>(Gebäude::Sägewerk));
+    forms::Unload(Gebäudefenster<frmKapitol>(Gebäude::Kapitol));
+    forms::Unload(Gebäudefenster<frmLagerhaus>(Gebäude::Lagerhaus));
+    return Bild(Industrie());
+}
+// The overview with the menu that a right click on a worker icon opens, and the dialog beside it.
+QImage Auflösen() {
+    frmIndustrie& industrie = Industrie();
+    const QImage links = Bild(industrie);
+    QMenu menü;
+    menü.addAction("Auflösen");
+    const QImage eintrag = menü.grab().toImage();
+    laufzeit().Auflösungskennung = "I1";
+    forms::ShowModal<frmEa>();
+    frmEa& ea = Offen<frmEa>();
+    Ziehen(ea.SliderAE, 2, [&] { ea.SliderAE_Change(); });
+    const QImage dialog = Bild(ea);
+    ea.cmdAbbrechen_Click();
+
+    const QRect symbol(industrie.pic[2]->mapTo(&industrie, QPoint(0, 0)), industrie.pic[2]->size());
+    const int abstand = 40;
+    QImage bild(links.width() + abstand + dialog.width(), links.height(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    p.drawImage(0, 0, links);
+    p.drawImage(symbol.center() + QPoint(6, 6), eintrag);
+    p.drawImage(links.width() + abstand, symbol.top(), dialog);
+    return bild;
+}
+QImage Fabrikfenster() {
+    frmSägewerk& säge = Gebäudefenster<frmSägewerk>(Gebäude::Sägewerk);
+    Bestellen(säge, 0, 1);
+    Bestellen(säge, 1, 1);
+    return Bild(säge);
+}
+// The top of the sawmill: an order beyond the capacity steps back and marks it; an expansion is
+// ordered and its sign shows.
+QImage Fehlmarken() {
+    frmSägewerk& säge = Gebäudefenster<frmSägewerk>(Gebäude::Sägewerk);
+    Bestellen(säge, 0, 2);
+    // The dialog stays in view for the next picture; the main window's Tag answers for it.
+    if (forms::Hauptfensteransicht* h = forms::Hauptfenster()) h->Tag() = 1;
+    säge.cmdErweitern_Click();
+    const QRect oben = säge.lblKapazität->geometry().united(säge.cmdErweitern->geometry());
+    const QPoint fläche = säge.lblKapazität->parentWidget()->mapTo(&säge, QPoint(0, 0));
+    return Bild(säge).copy(oben.translated(fläche).adjusted(-16, -12, 16, 4));
+}
+QImage Erweitern() {
+    return Bild(Offen<frmFE>());
+}
+QImage Sägewerk() {
+    forms::Unload<frmFE>();
+    forms::Unload<frmSägewerk>();
+    return Bild(Gebäudefenster<frmSägewerk>(Gebäude::Sägewerk));
+}
+template <class F> QImage Fabrik(Gebäude g, std::initializer_list<int> aufträge) {
+    F& fenster = Gebäudefenster<F>(g);
+    int regler = 0;
+    for (int wert : aufträge) Bestellen(fenster, regler++, wert);
+    return Bild(fenster);
+}
+QImage Möbelfabrik() {
+    return Fabrik<frmMöbelfabrik>(Gebäude::Möbelfabrik, {1});
+}
+QImage Textilfabrik() {
+    return Fabrik<frmTextilfabrik>(Gebäude::Textilfabrik, {2});
+}
+QImage Bekleidungsfabrik() {
+    return Fabrik<frmBekleidungsfabrik>(Gebäude::Bekleidungsfabrik, {1});
+}
+QImage Stahlwerk() {
+    return Fabrik<frmStahlwerk>(Gebäude::Stahlwerk, {2});
+}
+QImage Metallwerke() {
+    return Fabrik<frmMetallwerke>(Gebäude::Metallwerke, {0, 1});
+}
+QImage Nahrungsmittelfabrik() {
+    frmNahrungsmittelfabrik& f = Gebäudefenster<frmNahrungsmittelfabrik>(Gebäude::Nahrungsmittelfabrik);
+    Ziehen(f.Slider, 2, [&] { f.Slider_Change(); });
+    return Bild(f);
+}
+QImage Kapitol() {
+    return Fabrik<frmKapitol>(Gebäude::Kapitol, {2});
+}
+QImage Berufsschule() {
+    frmBerufsschule& schule = Gebäudefenster<frmBerufsschule>(Gebäude::Berufsschule);
+    Ziehen(schule.Slider1, 2, [&] { schule.Slider1_Change(); });
+    Ziehen(schule.Slider2, 1, [&] { schule.Slider2_Change(); });
+    return Bild(schule);
+}
+// The school's rows of what each kind of worker is worth, right of its picture.
+QImage Arbeitswert() {
+    frmBerufsschule& schule = Gebäudefenster<frmBerufsschule>(Gebäude::Berufsschule);
+    const int links = forms::Px(6360) + 2;
+    return Bild(schule).copy(links, 0, schule.width() - links, forms::Px(2520) - 2);
+}
+QImage Universität() {
+    frmUniversität& uni = Gebäudefenster<frmUniversität>(Gebäude::Universität);
+    uni.SSTabUniversität->setCurrentIndex(0);
+    constexpr size_t förster = 9;
+    Ziehen(uni.Slider[förster], 1, [&] { uni.Slider_Change(förster); });
+    uni.cmdName_Click(förster);
+    return Bild(uni);
+}
+QImage UniversitätVorhanden() {
+    frmUniversität& uni = Gebäudefenster<frmUniversität>(Gebäude::Universität);
+    uni.SSTabUniversität->setCurrentIndex(1);
+    uni.cmdOK->setFocus();
+    return Bild(uni);
+}
+QImage Rangierbahnhof() {
+    return Fabrik<frmRangierbahnhof>(Gebäude::Rangierbahnhof, {3});
+}
+QImage Lagerhaus() {
+    forms::Unload<frmIndustrie>();
+    return Bild(Gebäudefenster<frmLagerhaus>(Gebäude::Lagerhaus));
+}
+frmTransportwesen& Transportwesen() {
+    forms::Unload<frmIndustrie>();
+    Hauptfenster().cmdTransportwesen_Click();
+    return Offen<frmTransportwesen>();
+}
+QImage Transport() {
+    // The foresters of the university are at work after the turn end.
+    Runden(1);
+    frmTransportwesen& t = Transportwesen();
+    for (size_t i = 0; i < t.Slider.size(); ++i)
+        if (t.Slider[i]->Max() > 0) Bestellen(t, static_cast<int>(i), t.Slider[i]->Max());
+    return Bild(t);
+}
+// The left column of rows at their own size: coal to horses.
+QImage TransportZeilen() {
+    return Bild(Transportwesen()).copy(16, 54, 402, 436);
+}
+frmWaren& Markt(int karte) {
+    forms::Unload<frmTransportwesen>();
+    Hauptfenster().cmdWaren_Click();
+    frmWaren& w = Offen<frmWaren>();
+    w.SSTabWaren->setCurrentIndex(karte);
+    return w;
+}
+void Auftrag(frmWaren& w, size_t zeile, Marktoption option, int menge) {
+    w.Zeilen[zeile].optK->setChecked(option == Marktoption::Kaufen);
+    w.Zeilen[zeile].optV->setChecked(option == Marktoption::Verkaufen);
+    w.Option_Click(zeile, option);
+    Ziehen(w.Zeilen[zeile].Slider, menge, [&] { w.Slider_Change(zeile); });
+}
+QImage Fertigwaren() {
+    frmWaren& w = Markt(0);
+    Auftrag(w, 1, Marktoption::Verkaufen, 4);
+    Auftrag(w, 8, Marktoption::Kaufen, 3);
+    return Bild(w);
+}
+QImage Rohwaren() {
+    frmWaren& w = Markt(1);
+    Auftrag(w, 9 + 3, Marktoption::Kaufen, 2);
+    return Bild(w);
+}
+// The first technology bought when it came up, the second on offer since.
+QImage Technologien() {
+    forms::Unload<frmWaren>();
+    Runden(4);
+    Hauptfenster().cmdTechnologien_Click();
+    Offen<frmTechnologien>().cmdTech_Click(0);
+    forms::Unload<frmTechnologien>();
+    Runden(6);
+    Hauptfenster().cmdTechnologien_Click();
+    return Bild(Offen<frmTechnologien>());
+}
+QImage Abschluss() {
+    forms::Unload<frmTechnologien>();
+    Hauptfenster().cmdRundebeenden_Click();
+    return Bild(Offen<frmHandelsbuch>());
+}
+QImage Handelsbuch() {
+    forms::Unload<frmHandelsbuch>();
+    Laufen(Hauptfenster(), 40);
+    Hauptfenster().cmdHandelsbuch_Click();
+    frmHandelsbuch& buch = Offen<frmHandelsbuch>();
+    buch.cmdL_Click();
+    return Bild(buch);
+}
+frmBankwesen& Bank(int karte) {
+    forms::Unload<frmHandelsbuch>();
+    Hauptfenster().cmdBankwesen_Click();
+    frmBankwesen& b = Offen<frmBankwesen>();
+    b.SSTabBankwesen->setCurrentIndex(karte);
+    return b;
+}
+QImage Börse() {
+    return Bild(Bank(0));
+}
+QImage Börsendetail() {
+    frmBankwesen& b = Bank(0);
+    b.SSTabBörse->setCurrentIndex(1);
+    return Bild(b);
+}
+QImage Kredit() {
+    frmBankwesen& b = Bank(1);
+    b.txtAa->setText("20000");
+    b.cmdAa_Click();
+    return Bild(b);
 }
 QImage Ölfelder() {
     frmKarte& k = Karte();
@@ -358,24 +635,24 @@ const std::vector<Aufnahme>& Aufnahmen() {
         {107, "frmHaupt", HauptfensterAngriff},
         {108, "frmHaupt", HauptfensterLaufLine},
         {109, "frmHaupt", HauptfensterAbteilungen},
-        {110, "frmIndustrie", nullptr},
-        {111, "frmEa", nullptr},
-        {112, "frmSägewerk", nullptr},
-        {113, "frmSägewerk", nullptr},
-        {114, "frmFE", nullptr},
-        {115, "frmSägewerk", nullptr},
-        {116, "frmMöbelfabrik", nullptr},
-        {117, "frmTextilfabrik", nullptr},
-        {118, "frmBekleidungsfabrik", nullptr},
-        {119, "frmStahlwerk", nullptr},
-        {120, "frmMetallwerke", nullptr},
-        {121, "frmNahrungsmittelfabrik", nullptr},
-        {122, "frmKapitol", nullptr},
-        {123, "frmBerufsschule", nullptr},
-        {124, "frmBerufsschule", nullptr},
-        {125, "frmUniversität", nullptr},
-        {126, "frmUniversität", nullptr},
-        {127, "frmRangierbahnhof", nullptr},
+        {110, "frmIndustrie", IndustrieÜbersicht},
+        {111, "frmEa", Auflösen},
+        {112, "frmSägewerk", Fabrikfenster},
+        {113, "frmSägewerk", Fehlmarken},
+        {114, "frmFE", Erweitern},
+        {115, "frmSägewerk", Sägewerk},
+        {116, "frmMöbelfabrik", Möbelfabrik},
+        {117, "frmTextilfabrik", Textilfabrik},
+        {118, "frmBekleidungsfabrik", Bekleidungsfabrik},
+        {119, "frmStahlwerk", Stahlwerk},
+        {120, "frmMetallwerke", Metallwerke},
+        {121, "frmNahrungsmittelfabrik", Nahrungsmittelfabrik},
+        {122, "frmKapitol", Kapitol},
+        {123, "frmBerufsschule", Berufsschule},
+        {124, "frmBerufsschule", Arbeitswert},
+        {125, "frmUniversität", Universität},
+        {126, "frmUniversität", UniversitätVorhanden},
+        {127, "frmRangierbahnhof", Rangierbahnhof},
         {128, "frmSchiffswerft", nullptr},
         {129, "frmSchiffswerft", nullptr},
         {130, "frmKarte", Ölfelder},
@@ -383,17 +660,17 @@ const std::vector<Aufnahme>& Aufnahmen() {
         {132, "frmGarnison", nullptr},
         {133, "frmGarnison", nullptr},
         {134, "frmGarnison", nullptr},
-        {135, "frmLagerhaus", nullptr},
-        {136, "frmTransportwesen", nullptr},
-        {137, "frmTransportwesen", nullptr},
-        {138, "frmWaren", nullptr},
-        {139, "frmWaren", nullptr},
-        {140, "frmTechnologien", nullptr},
-        {141, "frmHandelsbuch", nullptr},
-        {142, "frmHandelsbuch", nullptr},
-        {143, "frmBankwesen", nullptr},
-        {144, "frmBankwesen", nullptr},
-        {145, "frmBankwesen", nullptr},
+        {135, "frmLagerhaus", Lagerhaus},
+        {136, "frmTransportwesen", Transport},
+        {137, "frmTransportwesen", TransportZeilen},
+        {138, "frmWaren", Fertigwaren},
+        {139, "frmWaren", Rohwaren},
+        {140, "frmTechnologien", Technologien},
+        {141, "frmHandelsbuch", Abschluss},
+        {142, "frmHandelsbuch", Handelsbuch},
+        {143, "frmBankwesen", Börse},
+        {144, "frmBankwesen", Börsendetail},
+        {145, "frmBankwesen", Kredit},
         {146, "frmSEM", Landschlacht},
         {147, "frmSES", Seeschlacht},
         {148, "frmStatistik", nullptr},

@@ -10,6 +10,7 @@
 #include "forms/Register.h"
 #include "forms/Twips.h"
 #include "forms/Zufall.h"
+#include "main/Abteilungsanschlüsse.h"
 #include "resources/Lumoformat.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     forms::HostSetzen(&host);
     FesterZufall zufall;
     forms::ZufallSetzen(&zufall);
+    AbteilungsfensterAnschließen();
 
     std::vector<std::pair<int32_t, std::string>> einträge = Knopfbilder();
     try {
