@@ -443,7 +443,8 @@ QImage Handelsbuch() {
     Hauptfenster().cmdHandelsbuch_Click();
     frmHandelsbuch& buch = Offen<frmHandelsbuch>();
     buch.cmdL_Click();
-    return Bild(buch);
+    // The sums, the summary and the arrows at their own size.
+    return Bild(buch).copy(0, 470, buch.width(), buch.height() - 470);
 }
 frmBankwesen& Bank(int karte) {
     forms::Unload<frmHandelsbuch>();
@@ -455,10 +456,14 @@ frmBankwesen& Bank(int karte) {
 QImage Börse() {
     return Bild(Bank(0));
 }
+// The controls under the chart of the second company at their own size, with the price of an
+// earlier turn looked up.
 QImage Börsendetail() {
     frmBankwesen& b = Bank(0);
     b.SSTabBörse->setCurrentIndex(1);
-    return Bild(b);
+    b.Börse[1].txtKR->setText("3");
+    b.cmdKdR_Click(1);
+    return Bild(b).copy(20, 515, 614, 105);
 }
 QImage Kredit() {
     frmBankwesen& b = Bank(1);
