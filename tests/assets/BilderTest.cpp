@@ -1,8 +1,9 @@
-#include "Bildtabelle.h"
 #include "Testumgebung.h"
 #include "map/Feldwert.h"
+#include "resources/Bildtabelle.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
+#include "shell/Startdateien.h"
 
 #include <QProcess>
 #include <algorithm>
@@ -64,16 +65,16 @@ TEST(Bildcontainer, HältJedesBildDerTabelleInSeinerGröße) {
 }
 
 TEST(Bildcontainer, HältEineKachelFürJedenFeldwertUndSonstNichts) {
-    std::vector<int32_t> erwartet;
-    for (const auto& e : Bildtabelle) erwartet.push_back(e.id);
     for (int32_t w : AlleFeldwerte()) {
-        erwartet.push_back(w);
         const QImage kachel = Bild(w);
         ASSERT_FALSE(kachel.isNull()) << w;
         EXPECT_EQ(kachel.size(), QSize(64, 64)) << w;
     }
+    std::vector<int32_t> erwartet = BenötigteBilder();
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(lumo::Verzeichnis(Bytes(Container())), erwartet);
+    EXPECT_EQ(lumo::VerzeichnisPrüfen(Container(), BenötigteBilder()), std::nullopt)
+        << "the start-up accepts it";
 }
 
 TEST(Kacheln, FeindeslandTrägtRingsDieFarbeSeinesFeindes) {
