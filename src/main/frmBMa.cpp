@@ -1,7 +1,7 @@
 #include "main/frmBMa.h"
 
+#include "forms/Druck.h"
 #include "forms/Hilfe.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
@@ -124,7 +124,7 @@ void frmBMa::cmdBMd_Click() {
     forms::Druckauftrag auftrag;
     auftrag.Titel = "Bisherige Meldungen";
     auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());
-    forms::host().Drucken(auftrag);
+    forms::Ausdrucken(auftrag);
     forms::Normalzeiger();
 }
 
