@@ -1,9 +1,9 @@
 #include "shell/frmStart.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "resources/Lumoformat.h"
-#include "shell/Fensterbau.h"
 #include "shell/Firmenliste.h"
 #include "shell/Startdateien.h"
 #include "shell/frmMenü.h"

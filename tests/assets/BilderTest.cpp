@@ -1,9 +1,9 @@
 #include "Testumgebung.h"
-#include "map/Feldwert.h"
 #include "resources/Bildtabelle.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
 #include "shell/Startdateien.h"
+#include "state/Feldwert.h"
 
 #include <QProcess>
 #include <algorithm>
