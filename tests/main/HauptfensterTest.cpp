@@ -171,10 +171,9 @@ TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767)
         const char* danach;
         int16_t intervall;
     };
-    for (const Fall f :
-         {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
-          Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12}, Fall{"40000", "32767", 32767},
-          Fall{"99999999999999999999", "32767", 32767}}) {
+    for (const Fall f : {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
+                         Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12},
+                         Fall{"40000", "32767", 32767}, Fall{"99999999999999999999", "32767", 32767}}) {
         h->Steuerelemente().txtAS->setText(f.eingabe);
         h->txtAS_LostFocus();
         EXPECT_EQ(h->Steuerelemente().txtAS->text().toStdString(), f.danach) << f.eingabe;
