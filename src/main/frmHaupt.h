@@ -185,6 +185,9 @@ public:
     // For the window's tests.
     const frmHauptSteuerelemente& Steuerelemente() const { return *this; }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     friend class Hauptfensterdienste;
     Rundenkontext Kontext();
