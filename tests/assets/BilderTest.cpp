@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -77,16 +78,23 @@ TEST(Bildcontainer, HältEineKachelFürJedenFeldwertUndSonstNichts) {
         << "the start-up accepts it";
 }
 
+// The edge is a light line in the enemy's colour: every edge pixel leans towards it compared with
+// the same field as own land.
 TEST(Kacheln, FeindeslandTrägtRingsDieFarbeSeinesFeindes) {
     const QColor farben[] = {{0, 0, 0}, {128, 0, 128}, {255, 0, 0}, {255, 128, 64}, {128, 128, 0}};
-    for (int feind = 1; feind <= 5; ++feind)
-        for (int i = 0; i < Feldart::Anzahl; ++i) {
+    auto abstand = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int i = 0; i < Feldart::Anzahl; ++i) {
+        const QImage eigen = Bild(FeldwertBilden({Spieler, FeldartNummer(i), 0}));
+        for (int feind = 1; feind <= 5; ++feind) {
             const QImage k = Bild(FeldwertBilden({feind, FeldartNummer(i), 0}));
-            for (QPoint p : {QPoint(1, 1), QPoint(62, 30), QPoint(30, 62), QPoint(0, 63)})
-                EXPECT_EQ(k.pixelColor(p).rgb(), farben[feind - 1].rgb()) << feind << " " << FeldartNummer(i);
+            const QColor farbe = farben[feind - 1];
+            for (QPoint p : {QPoint(0, 0), QPoint(63, 30), QPoint(30, 63), QPoint(0, 63), QPoint(30, 0)})
+                EXPECT_LT(abstand(k.pixelColor(p), farbe), abstand(eigen.pixelColor(p), farbe))
+                    << feind << " " << FeldartNummer(i) << " " << p.x() << "," << p.y();
         }
-    const QImage eigen = Bild(10201);
-    for (const QColor& f : farben) EXPECT_NE(eigen.pixelColor(1, 1).rgb(), f.rgb());
+    }
 }
 
 // A rail reaches the midpoint of exactly the edges its pieces touch, where the neighbour's joins it.

@@ -141,6 +141,24 @@ TEST_F(Uebersichtsfenster, FarbeditorArbeitetAufEinerKopie) {
     EXPECT_EQ(forms::IfLoaded<frmFdÜä>(), nullptr);
 }
 
+TEST_F(Uebersichtsfenster, EinAnteilNullLässtSeinFeldLeerBisSichSeinBalkenBewegt) {
+    spiel().Übersichtsfarbe[0] = FarbeBilden(0, 100, 0);
+    spiel().Übersichtsfarbe[1] = FarbeBilden(10, 20, 30);
+    karte->cmdÜbersicht_Click();
+    übersicht()->cmdFarbenändern->click();
+    frmFdÜä* editor = forms::IfLoaded<frmFdÜä>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->txtRot->text(), "");
+    EXPECT_EQ(editor->txtGrün->text(), "100");
+    EXPECT_EQ(editor->txtBlau->text(), "");
+    editor->lstFelder->setCurrentRow(1);
+    EXPECT_EQ(editor->txtRot->text(), "10");
+    editor->lstFelder->setCurrentRow(0);
+    EXPECT_EQ(editor->txtRot->text(), "0");
+    EXPECT_EQ(editor->txtBlau->text(), "0");
+    EXPECT_EQ(editor->Arbeitsfarben[0], FarbeBilden(0, 100, 0)) << "switching kinds changes no colour";
+}
+
 TEST_F(Uebersichtsfenster, OkÜbernimmtDieFarbenUndLädtDieÜbersichtAufWunschNeu) {
     karte->cmdÜbersicht_Click();
     übersicht()->cmdFarbenändern->click();
