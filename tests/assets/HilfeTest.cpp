@@ -161,6 +161,11 @@ TEST_F(Hilfefenstertest, ShowsTheTopicAndFollowsItsReferences) {
 
     f->Suchen("karte");
     EXPECT_EQ(f->Liste(), (std::vector<std::string>{"Inhalt", "Karte"}));
+    f->ThemaZeigen("Karte");
+    EXPECT_EQ(f->Markiert(), "Karte");
+    f->ThemaZeigen("Index"); // not in the searched list: the old highlight goes
+    EXPECT_EQ(f->Titel(), "Index");
+    EXPECT_EQ(f->Markiert(), "");
 }
 
 TEST_F(Hilfefenstertest, UnknownTopicOpensTheListWithALineSayingSo) {

@@ -185,6 +185,8 @@ void Hilfefenster::Anzeigen(const forms::Hilfethema& t) {
     text_->setHtml(AlsHtml(t.Text, verweise_));
     setWindowTitle("Tarvo - Hilfe: " + Q(t.Name));
     zurück_->setEnabled(verlauf_.size() > 1);
+    // A topic that a search has left out of the list highlights nothing, not the one before.
+    liste_->setCurrentItem(nullptr);
     for (int i = 0; i < liste_->count(); ++i)
         if (liste_->item(i)->text() == Q(t.Name)) liste_->setCurrentRow(i);
 }
@@ -236,6 +238,10 @@ std::vector<std::string> Hilfefenster::Liste() const {
     std::vector<std::string> namen;
     for (int i = 0; i < liste_->count(); ++i) namen.push_back(liste_->item(i)->text().toStdString());
     return namen;
+}
+std::string Hilfefenster::Markiert() const {
+    const auto gewählt = liste_->selectedItems();
+    return gewählt.isEmpty() ? std::string() : gewählt.front()->text().toStdString();
 }
 std::vector<std::string> Hilfefenster::Verweisziele() const {
     return verweise_;
