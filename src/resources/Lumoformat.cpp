@@ -141,8 +141,10 @@ std::vector<int32_t> Verzeichnis(std::string_view c) {
     if (!verzeichnis) return ids;
     for (size_t k = 0; k < verzeichnis->size(); k += Eintragslänge) {
         std::string_view e = std::string_view(*verzeichnis).substr(k, Eintragslänge);
-        auto id = e.front() == '#' ? Dezimal(e.substr(1, 9)) : std::nullopt;
-        if (id) ids.push_back(static_cast<int32_t>(*id));
+        // Only an id the lookup's key can match: "#" and nine digits.
+        const std::string_view ziffern = e.substr(1, 9);
+        if (e.front() != '#' || ziffern.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        ids.push_back(static_cast<int32_t>(*Dezimal(ziffern)));
     }
     return ids;
 }

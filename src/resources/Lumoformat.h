@@ -21,7 +21,8 @@ inline constexpr int Zählerlänge = 10;
 std::optional<std::string> EintragLesen(std::string_view container, int32_t id);
 std::optional<std::string> EintragLesen(const std::filesystem::path& container, int32_t id);
 
-// All ids of the directory, in directory order; empty for a malformed container.
+// All ids of the directory that a lookup can find (the id in nine digits), in directory order;
+// empty for a malformed container.
 std::vector<int32_t> Verzeichnis(std::string_view container);
 
 // Reads only the directory at the end of the file and checks that each id is there and its entry
