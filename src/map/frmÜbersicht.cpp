@@ -1,5 +1,6 @@
 #include "map/frmÜbersicht.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
@@ -8,12 +9,12 @@
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
 #include "resources/LumoDLL.h"
-#include "forms/Fensterbau.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -133,7 +134,7 @@ void frmÜbersicht::Form_Load() {
         forms::Normalzeiger();
         return;
     }
-    Hintergrundbild(lumoDLL().LumoPicture(TarvoLumo(), 36));
+    hintergrund_ = lumoDLL().LumoPicture(TarvoLumo(), 36);
     forms::ObenHalten(*this);
     Zeichnen();
     Zentrieren(*this);
@@ -153,6 +154,12 @@ void frmÜbersicht::Zeichnen() {
     const int breite = Übersichtsbreite(bildBreite);
     // The old outer height held the tool window's title bar and frame, which our client area lacks.
     FlächeTwips(breite, Übersichtshöhe(bildHöhe) - 330);
+    // Picture 36 is made to be tiled: a window wider than it (a long map) is covered all over.
+    if (!hintergrund_.isNull()) {
+        QPixmap fläche(Fläche()->size());
+        QPainter(&fläche).drawTiledPixmap(fläche.rect(), hintergrund_);
+        Hintergrundbild(fläche);
+    }
 
     const int bildLeft = breite / 2 - bildBreite / 2;
     forms::Platzieren(Bildbereich, bildLeft, BildTop, bildBreite, bildHöhe);

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <cstdint>
@@ -61,5 +62,6 @@ private:
     bool MitRahmen() const;
 
     QImage bild_;
+    QPixmap hintergrund_;
     int32_t rahmenfarbe_ = 0;
 };

@@ -34,7 +34,7 @@ QImage Feindmarke(int feind) {
     // One light pixel along the edge: where two enemy fields meet it makes a faint seam, so a large
     // area reads as one hatched area, and its outer edge still shows the enemy's colour.
     QColor rand = farbe;
-    rand.setAlpha(140);
+    rand.setAlpha(feind == 1 ? 90 : 140); // black reads strongest on every ground
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(rand, 1));
