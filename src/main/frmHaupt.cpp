@@ -275,6 +275,7 @@ frmHaupt::~frmHaupt() = default;
 
 void frmHaupt::paintEvent(QPaintEvent* e) {
     forms::Form::paintEvent(e);
+    if (!Laufanzeige) return;
     // The frame's light inner row would run as a thin line around the black ticker band where it
     // meets the frame: the band runs on into it.
     const QRect band = Laufanzeige->txtFläche->geometry().translated(Fläche()->pos());
