@@ -16,6 +16,7 @@
 #include "map/frmÜbersicht.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
+#include "military/frmStatistik.h"
 #include "services/Meldungen.h"
 #include "shell/Spielladen.h"
 #include "shell/frmInfo.h"
@@ -75,7 +76,8 @@ void frmHaupt::cmdBankwesen_Click() {
 }
 
 void frmHaupt::cmdStatistik_Click() {
-    // The statistics window opens without hourglass and without a visited mark.
+    // Without hourglass and without a visited mark.
+    forms::Show<frmStatistik>();
 }
 
 // ---- Help, About, keys and menus ----
@@ -235,6 +237,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     }
     // The game's other windows, in this order (the department and statistics windows first, as they
     // join the game); the message history stays open.
+    forms::Unload<frmStatistik>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();
