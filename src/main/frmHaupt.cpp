@@ -82,10 +82,6 @@ private:
 
 } // namespace
 
-void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && klick_) klick_();
-}
-
 void Kartenbild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -312,8 +308,7 @@ void frmHaupt::Form_Load() {
     cmdSpeichern->Bild(Containerbild(7));
     cmdLaden->Bild(Containerbild(5));
 
-    const QPixmap handbild = Containerbild(201);
-    const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
+    const QCursor hand = Handzeiger();
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
         Lagerbilder[i]->setPixmap(Containerbild(Lagerwaren[i].Bild));
         Lagerbilder[i]->setCursor(hand);

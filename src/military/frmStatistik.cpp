@@ -66,8 +66,9 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
     const int unten = 1080 + 8 * Zeilenabstand + 240;
     lblGM = Zeile(f, "Gewonnen:", Spalte1, unten, 1620, &groß);
     lblVM = Zeile(f, "Verloren:", Spalte1, unten + 480, 1620, &groß);
-    lblGS = Zeile(f, "Gewonnen:", Spalte2, unten, 1140, &groß);
-    lblVS = Zeile(f, "Verloren:", Spalte2, unten + 480, 1140, &groß);
+    // The wider captions end where the ships' captions end, so the values stand in one column.
+    lblGS = Zeile(f, "Gewonnen:", Spalte2 - 360, unten, 1500, &groß);
+    lblVS = Zeile(f, "Verloren:", Spalte2 - 360, unten + 480, 1500, &groß);
 
     auto* fraStatistiken = new QGroupBox("Statistiken", f);
     forms::Platzieren(fraStatistiken, 5280, 240, 2175, 2760);
