@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the turn-end benchmark in an optimised build of its own and runs it.
+# Builds the benchmarks (turn end, tutorial page steps) in an optimised build of their own and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/pakete.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCHMARK=ON -DTARVO_TESTS=OFF
-cmake --build build-bench --target bench_rundenende -j"$(nproc)"
+cmake --build build-bench --target bench_rundenende bench_tutorial -j4
+./build-bench/bench/bench_tutorial
 exec ./build-bench/bench/bench_rundenende "$@"

@@ -3,27 +3,15 @@
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
 #include "forms/Tasten.h"
-#include "forms/Twips.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
-#include <algorithm>
 
 QPixmap Containerbild(int id) {
     return lumoDLL().LumoPicture(TarvoLumo(), id);
-}
-
-QCursor Handzeiger() {
-    const QPixmap hand = Containerbild(201);
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 9, 1);
-}
-
-void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && klick_) klick_();
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
@@ -72,25 +60,4 @@ bool OKTaste(int KeyCode, QAbstractButton* ok) {
     if (KeyCode != forms::vbKeyReturn && KeyCode != forms::vbKeyEscape) return false;
     ok->click();
     return true;
-}
-
-QWidget* Linie(QWidget* eltern, int x1, int y1, int x2, int y2, const QColor& farbe, int pixel) {
-    auto* l = new QWidget(eltern);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, farbe);
-    l->setPalette(p);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int links = forms::Px(std::min(x1, x2)), oben = forms::Px(std::min(y1, y2));
-    if (y1 == y2)
-        l->setGeometry(links, oben - pixel / 2, std::max(forms::Px(std::max(x1, x2)) - links, 1), pixel);
-    else
-        l->setGeometry(links - pixel / 2, oben, pixel, std::max(forms::Px(std::max(y1, y2)) - oben, 1));
-    return l;
-}
-
-QWidget* Engpasslinie(QWidget* eltern, int left, int top, int breite) {
-    QWidget* l = Linie(eltern, left, top, left + breite, top, QColor(255, 0, 0), 4);
-    l->hide();
-    return l;
 }

@@ -82,6 +82,10 @@ private:
 
 } // namespace
 
+void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && klick_) klick_();
+}
+
 void Kartenbild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -308,7 +312,8 @@ void frmHaupt::Form_Load() {
     cmdSpeichern->Bild(Containerbild(7));
     cmdLaden->Bild(Containerbild(5));
 
-    const QCursor hand = Handzeiger();
+    const QPixmap handbild = Containerbild(201);
+    const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
         Lagerbilder[i]->setPixmap(Containerbild(Lagerwaren[i].Bild));
         Lagerbilder[i]->setCursor(hand);

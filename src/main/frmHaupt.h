@@ -4,7 +4,6 @@
 // and the way back to the main menu. Its ticker shows the game's message queue (meldungen()); other
 // windows refresh it by name through forms::Auffrischen and never touch its controls.
 
-#include "forms/Fensterbau.h"
 #include "forms/Form.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Schaltfläche.h"
@@ -26,6 +25,19 @@
 class Fensterdienste;
 class LaufLineAnzeige;
 struct Rundenkontext;
+
+// A label that answers a click of the left mouse button (goods pictures, food labels).
+class Klickbeschriftung : public QLabel {
+public:
+    Klickbeschriftung(QWidget* eltern, std::function<void()> klick)
+        : QLabel(eltern), klick_(std::move(klick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> klick_;
+};
 
 // The mini map's picture: a sunken border around one pixel per field, drawn from its image on every
 // repaint, so it survives being covered.
@@ -118,6 +130,7 @@ public:
     int Height() const override { return HeightTwips(); }
     // "1" from the factory-expansion dialog when the player confirms.
     int& Tag() override { return tag_; }
+    bool KeineGeräuscheAngekreuzt() const override { return CheckKG->isChecked(); }
 
     // ---- Called by the shell and the loader ----
     // The 19 stock labels from Lagerbestand.

@@ -9,6 +9,7 @@
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
 #include "forms/Zufall.h"
+#include "industry/frmIndustrie.h"
 #include "main/Angriffe.h"
 #include "main/Fensterdienste.h"
 #include "main/LaufLineAnzeige.h"
@@ -36,22 +37,23 @@ public:
     std::string NamenErfragen() override { return forms::NamenErfragen(); }
 
     void SpielSpeichern() override { ::SpielSpeichern(); }
-    // The industry window, the trade book and the order windows join the game with their own
-    // subsystems; until then there is nothing open to close and no standing order to book again.
-    void IndustrieSchließen() override {}
+    // Its closing closes every building window.
+    void IndustrieSchließen() override { forms::Unload<frmIndustrie>(); }
+    // The trade book and the market window join the game with their own subsystem; until then there
+    // is nothing open to close and no standing order to book again.
     void HandelsbuchSchließen() override {}
     void HandelsbuchAlsAbschlussZeigen() override {}
     void FabrikaufträgeNeuBuchen() override {}
     void MarktaufträgeNeuBuchen() override {}
 
-    void AbteilungsmarkenZurücksetzen() override {
+    void AbteilungenAlsUnbesuchtZeigen() override {
         const QPixmap nichtBesucht = Containerbild(203);
         for (QLabel* mark : h_.imgHaupt) mark->setPixmap(nichtBesucht);
     }
-    void LagerbeständeAktualisieren() override { h_.LagerbeständeAktualisieren(); }
+    void LagerZeigen() override { h_.LagerbeständeAktualisieren(); }
     bool KeineGeräuscheAngekreuzt() override { return h_.CheckKG->isChecked(); }
     bool KeinenHintergrundAngekreuzt() override { return h_.CheckKH->isChecked(); }
-    void HauptlabelsSetzen(int32_t geld, int32_t runde) override {
+    void GeldUndRundeZeigen(int32_t geld, int32_t runde) override {
         h_.lblG->setText(QString::fromStdString(forms::Text(geld)));
         h_.lblR->setText(QString::fromStdString(forms::Text(runde)));
         h_.lblInfo->clear();

@@ -1,10 +1,10 @@
 #include "military/Gebäudefenster.h"
 
 #include "forms/Fensterbau.h"
-#include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
+#include "industry/frmIndustrie.h"
 #include "state/Laufzeit.h"
 
 namespace {
@@ -30,14 +30,17 @@ bool Gebäudefenster::Form_KeyDown(int KeyCode, int Shift) {
     return OKTaste(KeyCode, cmdOK) || forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
+void Gebäudefenster::Form_Unload(int&) {
+    IndustrieWiederZeigen();
+}
+
 void Gebäudefenster::cmdOK_Click() {
     forms::Unload(*this);
 }
 
 void Gebäudefenster::HintergrundUndPlatz() {
     forms::Hintergrund(*this);
-    if (const forms::Hauptfensteransicht* h = forms::Hauptfenster())
-        PositionTwips(h->Left() + 660, h->Top() + 825);
+    GebäudePlatzieren(*this, 660);
 }
 
 void Gebäudefenster::TabWählen() {

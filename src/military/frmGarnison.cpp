@@ -1,6 +1,7 @@
 #include "military/frmGarnison.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
@@ -55,9 +56,9 @@ frmGarnison::frmGarnison()
     }
 
     // The information panel.
-    Linie(ausbilden, 5580, 120, 5580, 6300, QColor(128, 128, 128)); // Line0
+    new forms::Strich(ausbilden, 5580, 120, 5580, 6300, QColor(128, 128, 128)); // Line0
     Picture1 = Beschriftung(ausbilden, {}, Panel, 120, 5775, 3975);
-    Linie(ausbilden, Panel, 4200, 11520, 4200, QColor(128, 128, 128)); // Line00
+    new forms::Strich(ausbilden, Panel, 4200, 11520, 4200, QColor(128, 128, 128)); // Line00
     Beschriftung(ausbilden, "Feuerkraft:", Panel, 4320, 1080, 255);
     lblF = Wert(ausbilden, Panel + 1140, 4320, 840);
     Beschriftung(ausbilden, "Bewegung:", Panel + 2040, 4320, 1020, 255);
@@ -67,9 +68,9 @@ frmGarnison::frmGarnison()
 
     Beschriftung(ausbilden, "Kosten:", Panel, Kostenoben + 120, 900, 255);
     const struct {
-        Klickbeschriftung** bild;
+        forms::Bildfeld** bild;
         QLabel** wert;
-        QWidget** linie;
+        forms::Strich** linie;
         const char* wort;
     } kosten[] = {{&pic1, &lblUA, &Line1, "Ungelernter Arbeiter"},
                   {&pic2, &lblFacharbeiter, &Line2, "Facharbeiter"},
@@ -79,16 +80,19 @@ frmGarnison::frmGarnison()
     for (int j = 0; j < 5; ++j) {
         const int left = Kostenbilder + j * Kostenabstand;
         const std::string wort = kosten[j].wort;
-        *kosten[j].bild = new Klickbeschriftung(ausbilden, [wort] { forms::Infozeile(wort); });
+        *kosten[j].bild = new forms::Bildfeld(ausbilden);
+        (*kosten[j].bild)->BeiKlick([wort] { forms::Infozeile(wort); });
         forms::Platzieren(*kosten[j].bild, left, Kostenoben, Bildbreite, Bildbreite);
         *kosten[j].wert = Wert(ausbilden, left + Bildbreite + 30, Kostenoben + 120, 420);
-        *kosten[j].linie = Engpasslinie(ausbilden, left, Kostenoben + Bildbreite + 120, Bildbreite);
+        const int unter = Kostenoben + Bildbreite + 120;
+        *kosten[j].linie = forms::Markierung(ausbilden, left, unter, left + Bildbreite, unter, 4);
     }
-    lblGeld = new Klickbeschriftung(ausbilden, [] { forms::Infozeile("Geld"); });
+    lblGeld = new forms::Bildfeld(ausbilden);
     lblGeld->setText("Geld:");
+    lblGeld->BeiKlick([] { forms::Infozeile("Geld"); });
     forms::Platzieren(lblGeld, Panel, 5640, 600, 255);
     lblG = Wert(ausbilden, Panel + 660, 5640, 900);
-    Line7 = Engpasslinie(ausbilden, Panel, 5640 + 255 + 120, 600);
+    Line7 = forms::Markierung(ausbilden, Panel, 6015, Panel + 600, 6015, 4);
     Beschriftung(ausbilden, "Unterhalt:", Panel + 2040, 5640, 1020, 255);
     lblU = Wert(ausbilden, Panel + 3120, 5640, 900);
 
@@ -98,8 +102,8 @@ frmGarnison::frmGarnison()
                                    "Landesinneren verwendet werden:",
                                    4440, 180, 4200, 555);
     Label25->setWordWrap(true);
-    Linie(vorhanden, 4260, 120, 4260, 5700, QColor(128, 128, 128)); // Line8
-    Linie(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128)); // Line9
+    new forms::Strich(vorhanden, 4260, 120, 4260, 5700, QColor(128, 128, 128)); // Line8
+    new forms::Strich(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128)); // Line9
     Beschriftung(vorhanden, "Einheiten benötigt:", 8940, 1500, 1800, 255);
     lblEb = Wert(vorhanden, 10800, 1500, 720);
     Beschriftung(vorhanden, "Einheiten vorhanden:", 8940, 2100, 1800, 255);
@@ -113,9 +117,9 @@ void frmGarnison::Form_Load() {
     HintergrundUndPlatz();
 
     Picture1->setPixmap(Containerbild(11));
-    const QCursor hand = Handzeiger();
+    const QCursor hand = forms::Handzeiger();
     const int bilder[] = {102, 103, 104, 117, 125};
-    Klickbeschriftung* kostenbilder[] = {pic1, pic2, pic3, pic4, pic5};
+    forms::Bildfeld* kostenbilder[] = {pic1, pic2, pic3, pic4, pic5};
     for (int j = 0; j < 5; ++j) {
         kostenbilder[j]->setPixmap(Containerbild(bilder[j]));
         kostenbilder[j]->setCursor(hand);

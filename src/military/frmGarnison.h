@@ -4,7 +4,8 @@
 // order. Every opening starts afresh from the game state; nothing it holds outlives it.
 
 #include "forms/Auftragsregler.h"
-#include "forms/Fensterbau.h"
+#include "forms/Bildfeld.h"
+#include "forms/Strich.h"
 #include "military/Gebäudefenster.h"
 #include "state/Reihe.h"
 
@@ -31,9 +32,9 @@ public:
     ProEinheit<QLabel> lblEinheit;
     QLabel* Picture1;
     QLabel *lblF, *lblBew, *lblR;
-    Klickbeschriftung *pic1, *pic2, *pic3, *pic4, *pic5, *lblGeld;
+    forms::Bildfeld *pic1, *pic2, *pic3, *pic4, *pic5, *lblGeld;
     QLabel *lblUA, *lblFacharbeiter, *lblMeister, *lblWaffen, *lblPferde, *lblG, *lblU;
-    QWidget *Line1, *Line2, *Line3, *Line4, *Line5, *Line7;
+    forms::Strich *Line1, *Line2, *Line3, *Line4, *Line5, *Line7;
 
     // Tab 1, by unit type: the counts lblPlänkler … lblArtillerie, cmd(k), Slider(k) and lbl(k).
     ProEinheit<QLabel> lblAnzahl;

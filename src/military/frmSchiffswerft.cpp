@@ -1,6 +1,7 @@
 #include "military/frmSchiffswerft.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Zahlen.h"
@@ -74,9 +75,9 @@ frmSchiffswerft::frmSchiffswerft()
         w->hide();
 
     // The ship panel.
-    Linie(bauen, 5580, 120, 5580, 6300, QColor(128, 128, 128));
+    new forms::Strich(bauen, 5580, 120, 5580, 6300, QColor(128, 128, 128));
     Picture1 = Beschriftung(bauen, {}, Panel, 120, 5775, 3975);
-    Linie(bauen, Panel, 4200, 11520, 4200, QColor(128, 128, 128));
+    new forms::Strich(bauen, Panel, 4200, 11520, 4200, QColor(128, 128, 128));
     const struct {
         const char* text;
         QLabel** wert;
@@ -89,9 +90,9 @@ frmSchiffswerft::frmSchiffswerft()
     }
     Beschriftung(bauen, "Kosten:", Panel, Kostenoben + 120, 900, 255);
     const struct {
-        Klickbeschriftung** bild;
+        forms::Bildfeld** bild;
         QLabel** menge;
-        QWidget** linie;
+        forms::Strich** linie;
         const char* wort;
     } kosten[] = {{&pic1, &lblStoff, &Line1, "Stoff"},
                   {&pic2, &lblBauholz, &Line2, "Bauholz"},
@@ -99,10 +100,12 @@ frmSchiffswerft::frmSchiffswerft()
     for (int j = 0; j < 3; ++j) {
         const int left = 6720 + j * 1200;
         const std::string wort = kosten[j].wort;
-        *kosten[j].bild = new Klickbeschriftung(bauen, [wort] { forms::Infozeile(wort); });
+        *kosten[j].bild = new forms::Bildfeld(bauen);
+        (*kosten[j].bild)->BeiKlick([wort] { forms::Infozeile(wort); });
         forms::Platzieren(*kosten[j].bild, left, Kostenoben, Bildbreite, Bildbreite);
         *kosten[j].menge = Wert(bauen, left + Bildbreite + 60, Kostenoben + 120, 540);
-        *kosten[j].linie = Engpasslinie(bauen, left, Kostenoben + Bildbreite + 120, Bildbreite);
+        const int unter = Kostenoben + Bildbreite + 120;
+        *kosten[j].linie = forms::Markierung(bauen, left, unter, left + Bildbreite, unter, 4);
     }
     Beschriftung(bauen, "Instandhaltung:", Panel, 5940, 1260, 255);
     lblI = Wert(bauen, Panel + 1320, 5940, 720);
@@ -113,8 +116,8 @@ frmSchiffswerft::frmSchiffswerft()
         "Anzahl der Kriegsschiffe, die zur Verteidigung der Handelsschiffe verwendet werden:", 4680, 180,
         4080, 555);
     überschrift->setWordWrap(true);
-    Linie(vorhanden, 4500, 120, 4500, 5700, QColor(128, 128, 128));
-    Linie(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128));
+    new forms::Strich(vorhanden, 4500, 120, 4500, 5700, QColor(128, 128, 128));
+    new forms::Strich(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128));
     Beschriftung(vorhanden, "Schiffe benötigt:", 8940, 1500, 1800, 255);
     lblSb = Wert(vorhanden, 10800, 1500);
     Beschriftung(vorhanden, "Schiffe vorhanden:", 8940, 2100, 1800, 255);
@@ -131,9 +134,9 @@ void frmSchiffswerft::Form_Load() {
     HintergrundUndPlatz();
 
     Picture1->setPixmap(Containerbild(20));
-    const QCursor hand = Handzeiger();
+    const QCursor hand = forms::Handzeiger();
     const int bilder[] = {107, 110, 117};
-    Klickbeschriftung* warenbilder[] = {pic1, pic2, pic3};
+    forms::Bildfeld* warenbilder[] = {pic1, pic2, pic3};
     for (int j = 0; j < 3; ++j) {
         warenbilder[j]->setPixmap(Containerbild(bilder[j]));
         warenbilder[j]->setCursor(hand);

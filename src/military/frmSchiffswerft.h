@@ -4,7 +4,8 @@
 // Klipper rows show only once the Klipper technology was bought before the window opened.
 
 #include "forms/Auftragsregler.h"
-#include "forms/Fensterbau.h"
+#include "forms/Bildfeld.h"
+#include "forms/Strich.h"
 #include "military/Gebäudefenster.h"
 #include "state/Reihe.h"
 
@@ -33,8 +34,8 @@ public:
     ProSchiff<QLabel> lblSchiff;
     QLabel* Picture1;
     QLabel *lblFe, *lblRe, *lblP, *lblRu, *lblG, *lblFr, *lblStoff, *lblBauholz, *lblWaffen, *lblI;
-    Klickbeschriftung *pic1, *pic2, *pic3;
-    QWidget *Line1, *Line2, *Line3;
+    forms::Bildfeld *pic1, *pic2, *pic3;
+    forms::Strich *Line1, *Line2, *Line3;
 
     // Tab 1: lblHandelsschiffe … lblLinienschiffe and cmd(i) by ship type, the Klipper caption
     // Label4, the escort sliders Slider(0) Fregatten and Slider(1) Linienschiffe with lbl(0), lbl(1).

@@ -63,7 +63,8 @@ frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
 
 void frmPunktewertung::Form_Load() {
     forms::Hintergrund(*this);
-    const QCursor hand = Handzeiger();
+    const QPixmap handbild = Containerbild(201);
+    const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
     for (int k = 1; k <= Kategorien; ++k) {
         Picture[k]->setPixmap(Containerbild(KategorieVon(k).Bild));
         Picture[k]->setCursor(hand);
