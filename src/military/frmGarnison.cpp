@@ -12,6 +12,7 @@
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "workforce/frmEa.h"
 
 namespace {
 
@@ -200,4 +201,6 @@ void frmGarnison::SliderEinheit_Change(Einheitentyp t) {
 
 void frmGarnison::cmd_Click(Einheitentyp k) {
     laufzeit().Auflösungskennung = "G" + std::to_string(Nr(k));
+    // Nothing after the dialog: a disbanding has closed this window and shown a new one.
+    forms::ShowModal<frmEa>();
 }

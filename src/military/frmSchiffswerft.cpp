@@ -4,12 +4,14 @@
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
+#include "forms/Register.h"
 #include "forms/Zahlen.h"
 #include "military/Schiffsbau.h"
 #include "services/Meldungen.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "workforce/frmEa.h"
 
 namespace {
 
@@ -216,4 +218,6 @@ void frmSchiffswerft::Slider_Change(Kriegsschiffstyp i) {
 
 void frmSchiffswerft::cmd_Click(Schiffstyp t) {
     laufzeit().Auflösungskennung = "S" + std::to_string(Nr(t));
+    // Nothing after the dialog: a disbanding has closed this window and shown a new one.
+    forms::ShowModal<frmEa>();
 }

@@ -9,6 +9,7 @@
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
+#include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -99,7 +100,10 @@ void frmEa::cmdAuflösen_Click() {
         break;
     }
     // The industry window shows the new labour and workers; its closing closes every building window.
-    if (zeile->Art == Auflösungsart::Arbeiter) Aufrufen(nachbarfenster().IndustrieNeuÖffnen);
+    if (zeile->Art == Auflösungsart::Arbeiter) {
+        forms::Unload<frmIndustrie>();
+        forms::Show<frmIndustrie>();
+    }
     NachAuflösung(s);
     forms::Auffrischen(forms::Anzeige::Nahrungsbedarf);
     NeuÖffnen(zeile->Art);

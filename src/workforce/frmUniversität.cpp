@@ -9,11 +9,11 @@
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
+#include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "workforce/Ausbildung.h"
-#include "workforce/Nachbarfenster.h"
 #include "workforce/frmEa.h"
 
 #include <optional>
@@ -122,8 +122,7 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 void frmUniversität::Form_Load() {
     const Spielzustand& s = spiel();
     forms::Hintergrund(*this);
-    if (const forms::Hauptfensteransicht* h = forms::Hauptfenster())
-        PositionTwips(h->Left() + 660, h->Top() + 825);
+    GebäudePlatzieren(*this, 660);
     Picture1->setPixmap(Containerbild(23));
     pic1->setPixmap(Containerbild(104));
     pic2->setPixmap(Containerbild(111));
@@ -146,7 +145,7 @@ void frmUniversität::Form_Load() {
 }
 
 void frmUniversität::Form_Unload(int&) {
-    Aufrufen(nachbarfenster().IndustrieZeigen);
+    IndustrieWiederZeigen();
 }
 
 bool frmUniversität::Form_KeyDown(int KeyCode, int Shift) {
