@@ -18,12 +18,8 @@ namespace {
 
 constexpr int Zeile0 = 240, Zeilenabstand0 = 750; // the recruiting rows
 constexpr int Zeile1 = 900, Zeilenabstand1 = 600; // the rows of the units owned
-constexpr int Panel = 5760, Bildbreite = 480;     // the information panel right of the rows
+constexpr int Panel = 5760;                       // the information panel right of the rows
 constexpr int Kostenbilder = 6720, Kostenabstand = 960, Kostenoben = 4740;
-
-QLabel* Wert(QWidget* seite, int left, int top, int breite = 720) {
-    return Beschriftung(seite, {}, left, top, breite, 255);
-}
 
 } // namespace
 
@@ -35,15 +31,14 @@ frmGarnison::frmGarnison()
     for (size_t i = 0; i < std::size(Erststufen); ++i) {
         const Einheitentyp t = Erststufen[i];
         const QString name = QString::fromUtf8(Einheitenname(t));
-        int top = Zeile0 + int(i) * Zeilenabstand0;
-        cmdEinheit[t] = Knopf(ausbilden, name, 180, top, 2100, 435);
-        SliderEinheit[t] = new forms::Auftragsregler(ausbilden);
-        forms::Platzieren(SliderEinheit[t], 2400, top - 30, 2520, 495);
-        lblEinheit[t] = Wert(ausbilden, 5040, top + 90, 420);
+        const Bestellzeile z = BestellzeileBauen(ausbilden, name, Zeile0 + int(i) * Zeilenabstand0);
+        cmdEinheit[t] = z.knopf;
+        SliderEinheit[t] = z.regler;
+        lblEinheit[t] = z.anzahl;
         QObject::connect(cmdEinheit[t], &QPushButton::clicked, [this, t] { cmdEinheit_Click(t); });
         SliderEinheit[t]->BeiÄnderung([this, t] { SliderEinheit_Change(t); });
 
-        top = Zeile1 + int(i) * Zeilenabstand1;
+        const int top = Zeile1 + int(i) * Zeilenabstand1;
         Beschriftung(vorhanden, name + ":", 180, top, 1800, 255)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblAnzahl[t] = Wert(vorhanden, 2100, top, 600);
@@ -57,9 +52,7 @@ frmGarnison::frmGarnison()
     }
 
     // The information panel.
-    new forms::Strich(ausbilden, 5580, 120, 5580, 6300, QColor(128, 128, 128)); // Line0
-    Picture1 = Beschriftung(ausbilden, {}, Panel, 120, 5775, 3975);
-    new forms::Strich(ausbilden, Panel, 4200, 11520, 4200, QColor(128, 128, 128)); // Line00
+    Picture1 = GebäudebildBauen(ausbilden);
     Beschriftung(ausbilden, "Feuerkraft:", Panel, 4320, 1080, 255);
     lblF = Wert(ausbilden, Panel + 1140, 4320, 840);
     Beschriftung(ausbilden, "Bewegung:", Panel + 2040, 4320, 1020, 255);
@@ -79,14 +72,11 @@ frmGarnison::frmGarnison()
                   {&pic4, &lblWaffen, &Line4, "Waffe"},
                   {&pic5, &lblPferde, &Line5, "Pferd"}};
     for (int j = 0; j < 5; ++j) {
-        const int left = Kostenbilder + j * Kostenabstand;
-        const std::string wort = kosten[j].wort;
-        *kosten[j].bild = new forms::Bildfeld(ausbilden);
-        (*kosten[j].bild)->BeiKlick([wort] { forms::Infozeile(wort); });
-        forms::Platzieren(*kosten[j].bild, left, Kostenoben, Bildbreite, Bildbreite);
-        *kosten[j].wert = Wert(ausbilden, left + Bildbreite + 30, Kostenoben + 120, 420);
-        const int unter = Kostenoben + Bildbreite + 120;
-        *kosten[j].linie = forms::Markierung(ausbilden, left, unter, left + Bildbreite, unter, 4);
+        const Kostenfeld k =
+            KostenfeldBauen(ausbilden, Kostenbilder + j * Kostenabstand, Kostenoben, kosten[j].wort);
+        *kosten[j].bild = k.bild;
+        *kosten[j].wert = k.menge;
+        *kosten[j].linie = k.linie;
     }
     lblGeld = new forms::Bildfeld(ausbilden);
     lblGeld->setText("Geld:");
@@ -104,13 +94,10 @@ frmGarnison::frmGarnison()
                                    4440, 180, 4200, 555);
     Label25->setWordWrap(true);
     new forms::Strich(vorhanden, 4260, 120, 4260, 5700, QColor(128, 128, 128)); // Line8
-    new forms::Strich(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128)); // Line9
-    Beschriftung(vorhanden, "Einheiten benötigt:", 8940, 1500, 1800, 255);
-    lblEb = Wert(vorhanden, 10800, 1500, 720);
-    Beschriftung(vorhanden, "Einheiten vorhanden:", 8940, 2100, 1800, 255);
-    lblEv = Wert(vorhanden, 10800, 2100, 720);
-    Beschriftung(vorhanden, "Noch nötig:", 8940, 2700, 1800, 255);
-    lblNn = Wert(vorhanden, 10800, 2700, 720);
+    Bedarf = BedarfsfeldBauen(vorhanden, "Einheiten");
+    lblEb = Bedarf.benötigt;
+    lblEv = Bedarf.vorhanden;
+    lblNn = Bedarf.nochNötig;
 }
 
 void frmGarnison::Form_Load() {
@@ -118,13 +105,7 @@ void frmGarnison::Form_Load() {
     HintergrundUndPlatz();
 
     Picture1->setPixmap(Containerbild(11));
-    const QCursor hand = forms::Handzeiger();
-    const int bilder[] = {102, 103, 104, 117, 125};
-    forms::Bildfeld* kostenbilder[] = {pic1, pic2, pic3, pic4, pic5};
-    for (int j = 0; j < 5; ++j) {
-        kostenbilder[j]->setPixmap(Containerbild(bilder[j]));
-        kostenbilder[j]->setCursor(hand);
-    }
+    Bilder({{pic1, 102}, {pic2, 103}, {pic3, 104}, {pic4, 117}, {pic5, 125}});
 
     // No more units can be assigned than are owned; a damaged count below 0 gives the range 0..0.
     for (Einheitentyp k : Erststufen) {
@@ -150,14 +131,14 @@ void frmGarnison::OrdnungAktualisieren() {
         Slider[k]->Value(s.Ordnungseinheiten[k]);
         Zahl(lbl[k], s.Ordnungseinheiten[k]);
     }
-    BedarfZeigen(stand, lblEb, lblEv, lblNn);
+    BedarfZeigen(stand, Bedarf);
 }
 
 void frmGarnison::Slider_Change(Einheitentyp k) {
     const Zuweisung z = OrdnungZuweisen(spiel(), k, Slider[k]->Value(), meldungen());
     Slider[k]->Value(z.wert);
     Zahl(lbl[k], z.wert);
-    BedarfZeigen(z.stand, lblEb, lblEv, lblNn);
+    BedarfZeigen(z.stand, Bedarf);
 }
 
 void frmGarnison::cmdEinheit_Click(Einheitentyp t) {

@@ -44,6 +44,7 @@ public:
     QLabel *lblEb, *lblEv, *lblNn;
 
 private:
+    Bedarfsfeld Bedarf;
     // Works out the need, trims the assignments to it and shows them; queues nothing.
     void OrdnungAktualisieren();
     void Engpässe(bool arbeiter, Ausbildungsstufe art, bool waffen, bool pferde, bool geld);

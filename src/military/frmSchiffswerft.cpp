@@ -20,16 +20,11 @@ using K = Kriegsschiffstyp;
 
 constexpr int Zeile0 = 300, Zeilenabstand0 = 900; // the building rows
 constexpr int Zeile1 = 900, Zeilenabstand1 = 660; // the rows of the ships owned
-constexpr int Panel = 5760, Bildbreite = 480;
-constexpr int Kostenoben = 5040;
+constexpr int Panel = 5760, Kostenoben = 5040;
 
 // The tab-0 captions; the second one as the shipyard has always spelt it.
 constexpr const char* Knopftexte[] = {"Handelsschiffe", "Großes Handelsschiffe", "Klipper", "Fregatte",
                                       "Linienschiffe"};
-
-QLabel* Wert(QWidget* seite, int left, int top, int breite = 720) {
-    return Beschriftung(seite, {}, left, top, breite, 255);
-}
 
 // The escort slider of a warship type.
 constexpr K GeleitVon(S t) {
@@ -45,15 +40,15 @@ frmSchiffswerft::frmSchiffswerft()
 
     for (size_t i = 0; i < std::size(Schiffsarten); ++i) {
         const S t = Schiffsarten[i].typ;
-        int top = Zeile0 + int(i) * Zeilenabstand0;
-        cmdSchiff[t] = Knopf(bauen, QString::fromUtf8(Knopftexte[i]), 180, top, 2100, 435);
-        SliderSchiff[t] = new forms::Auftragsregler(bauen);
-        forms::Platzieren(SliderSchiff[t], 2400, top - 30, 2520, 495);
-        lblSchiff[t] = Wert(bauen, 5040, top + 90, 420);
+        const Bestellzeile z =
+            BestellzeileBauen(bauen, QString::fromUtf8(Knopftexte[i]), Zeile0 + int(i) * Zeilenabstand0);
+        cmdSchiff[t] = z.knopf;
+        SliderSchiff[t] = z.regler;
+        lblSchiff[t] = z.anzahl;
         QObject::connect(cmdSchiff[t], &QPushButton::clicked, [this, t] { cmdSchiff_Click(t); });
         SliderSchiff[t]->BeiÄnderung([this, t] { SliderSchiff_Change(t); });
 
-        top = Zeile1 + int(i) * Zeilenabstand1;
+        const int top = Zeile1 + int(i) * Zeilenabstand1;
         QLabel* name = Beschriftung(vorhanden, QString::fromUtf8(Schiffsname(t)) + ":", 180, top, 2100, 255);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (t == S::Klipper) Label4 = name;
@@ -77,9 +72,7 @@ frmSchiffswerft::frmSchiffswerft()
         w->hide();
 
     // The ship panel.
-    new forms::Strich(bauen, 5580, 120, 5580, 6300, QColor(128, 128, 128));
-    Picture1 = Beschriftung(bauen, {}, Panel, 120, 5775, 3975);
-    new forms::Strich(bauen, Panel, 4200, 11520, 4200, QColor(128, 128, 128));
+    Picture1 = GebäudebildBauen(bauen);
     const struct {
         const char* text;
         QLabel** wert;
@@ -100,14 +93,10 @@ frmSchiffswerft::frmSchiffswerft()
                   {&pic2, &lblBauholz, &Line2, "Bauholz"},
                   {&pic3, &lblWaffen, &Line3, "Waffe"}};
     for (int j = 0; j < 3; ++j) {
-        const int left = 6720 + j * 1200;
-        const std::string wort = kosten[j].wort;
-        *kosten[j].bild = new forms::Bildfeld(bauen);
-        (*kosten[j].bild)->BeiKlick([wort] { forms::Infozeile(wort); });
-        forms::Platzieren(*kosten[j].bild, left, Kostenoben, Bildbreite, Bildbreite);
-        *kosten[j].menge = Wert(bauen, left + Bildbreite + 60, Kostenoben + 120, 540);
-        const int unter = Kostenoben + Bildbreite + 120;
-        *kosten[j].linie = forms::Markierung(bauen, left, unter, left + Bildbreite, unter, 4);
+        const Kostenfeld k = KostenfeldBauen(bauen, 6720 + j * 1200, Kostenoben, kosten[j].wort);
+        *kosten[j].bild = k.bild;
+        *kosten[j].menge = k.menge;
+        *kosten[j].linie = k.linie;
     }
     Beschriftung(bauen, "Instandhaltung:", Panel, 5940, 1260, 255);
     lblI = Wert(bauen, Panel + 1320, 5940, 720);
@@ -119,16 +108,13 @@ frmSchiffswerft::frmSchiffswerft()
         4080, 555);
     überschrift->setWordWrap(true);
     new forms::Strich(vorhanden, 4500, 120, 4500, 5700, QColor(128, 128, 128));
-    new forms::Strich(vorhanden, 8760, 120, 8760, 5700, QColor(128, 128, 128));
-    Beschriftung(vorhanden, "Schiffe benötigt:", 8940, 1500, 1800, 255);
-    lblSb = Wert(vorhanden, 10800, 1500);
-    Beschriftung(vorhanden, "Schiffe vorhanden:", 8940, 2100, 1800, 255);
-    lblSv = Wert(vorhanden, 10800, 2100);
-    Beschriftung(vorhanden, "Noch nötig:", 8940, 2700, 1800, 255);
-    lblNn = Wert(vorhanden, 10800, 2700);
+    Bedarf = BedarfsfeldBauen(vorhanden, "Schiffe");
+    lblSb = Bedarf.benötigt;
+    lblSv = Bedarf.vorhanden;
+    lblNn = Bedarf.nochNötig;
     Beschriftung(vorhanden, "Handelsschiffskapazität:", 180, 4620, 2100, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblHK = Wert(vorhanden, 2400, 4620);
+    lblHK = Wert(vorhanden, 2400, 4620, 720);
 }
 
 void frmSchiffswerft::Form_Load() {
@@ -136,13 +122,7 @@ void frmSchiffswerft::Form_Load() {
     HintergrundUndPlatz();
 
     Picture1->setPixmap(Containerbild(20));
-    const QCursor hand = forms::Handzeiger();
-    const int bilder[] = {107, 110, 117};
-    forms::Bildfeld* warenbilder[] = {pic1, pic2, pic3};
-    for (int j = 0; j < 3; ++j) {
-        warenbilder[j]->setPixmap(Containerbild(bilder[j]));
-        warenbilder[j]->setCursor(hand);
-    }
+    Bilder({{pic1, 107}, {pic2, 110}, {pic3, 117}});
 
     for (S t : {S::Handelsschiffe, S::GroßeHandelsschiffe, S::Klipper}) {
         Zahl(lblAnzahl[t], s.Schiffe[t]);
@@ -162,7 +142,7 @@ void frmSchiffswerft::Form_Load() {
         Slider[Nr(k)]->Value(s.Geleitschiffe[k]);
         Zahl(lbl[Nr(k)], s.Geleitschiffe[k]);
     }
-    BedarfZeigen(stand, lblSb, lblSv, lblNn);
+    BedarfZeigen(stand, Bedarf);
     Zahl(lblAnzahl[S::Fregatten], s.Schiffe[S::Fregatten]);
     Zahl(lblAnzahl[S::Linienschiffe], s.Schiffe[S::Linienschiffe]);
     Zahl(lblHK, s.Handelsschiffskapazität);
@@ -213,7 +193,7 @@ void frmSchiffswerft::Slider_Change(Kriegsschiffstyp i) {
     const Zuweisung z = GeleitZuweisen(spiel(), i, regler->Value(), meldungen());
     regler->Value(z.wert);
     Zahl(lbl[Nr(i)], z.wert);
-    BedarfZeigen(z.stand, lblSb, lblSv, lblNn);
+    BedarfZeigen(z.stand, Bedarf);
 }
 
 void frmSchiffswerft::cmd_Click(Schiffstyp t) {

@@ -45,4 +45,7 @@ public:
     std::array<forms::Auftragsregler*, 2> Slider{};
     std::array<QLabel*, 2> lbl{};
     QLabel *lblSb, *lblSv, *lblNn, *lblHK;
+
+private:
+    Bedarfsfeld Bedarf;
 };
