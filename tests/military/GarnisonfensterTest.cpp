@@ -1,7 +1,7 @@
 // The garrison window: its start-up from the game state, the panel, recruiting and order keeping
 // through its sliders, and what reopening it does.
 
-#include "Spielaufbau.h"
+#include "Kriegsfenster.h"
 
 #include "forms/Register.h"
 #include "military/frmGarnison.h"
@@ -13,23 +13,10 @@ namespace {
 using A = Ausbildungsstufe;
 using E = Einheitentyp;
 
-class Garnisonfenstertest : public Fenstertest {
+class Garnisonfenstertest : public Kriegsfenstertest {
 protected:
-    void SetUp() override {
-        Fenstertest::SetUp();
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-    }
     static frmGarnison* Öffnen() { return forms::Show<frmGarnison>(); }
 };
-
-std::string Text(const QLabel* l) {
-    return l->text().toStdString();
-}
-
-bool Dunkelrot(const QLabel* l) {
-    return l->palette().color(QPalette::WindowText) == QColor(128, 0, 0);
-}
 
 // Which of Line1..Line5 and Line7 show.
 std::vector<bool> Linien(const frmGarnison& f) {

@@ -2,51 +2,39 @@
 // by the disbanding dialog, closed by attacks and the turn end, and what the turn end makes of their
 // orders and assignments.
 
+#include "Abteilungsfenster.h"
 #include "Spielaufbau.h"
 
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
-#include "industry/Gebäudehaken.h"
 #include "industry/frmIndustrie.h"
-#include "main/Abteilungsanschlüsse.h"
-#include "main/frmHaupt.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
-#include "workforce/Nachbarfenster.h"
 #include "workforce/frmEa.h"
 
 #include <QTabBar>
 #include <QTest>
-#include <filesystem>
 
 namespace {
 
 using E = Einheitentyp;
 using S = Schiffstyp;
 
-class Militärabteilungstest : public Fenstertest {
+// The departments connected as the program connects them; a new game on the small test map with
+// every enemy, so that the attack buttons fight.
+class Militärabteilungstest : public Abteilungsfenstertest {
 protected:
     void SetUp() override {
-        Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
+        Abteilungsfenstertest::SetUp();
         spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
         laufzeit().Warenbilder = 1;
         laufzeit().Rückkehrstatus = 2; // as after a new game
         forms::ZufallSetzen(&zufall);
-        nachbarfenster() = Nachbarfenster();
-        AbteilungsfensterAnschließen();
     }
     void TearDown() override {
-        Fenstertest::TearDown();
+        Abteilungsfenstertest::TearDown();
         forms::ZufallSetzen(nullptr);
-        nachbarfenster() = Nachbarfenster();
-        for (Gebäude g :
-             {Gebäude::Universität, Gebäude::Berufsschule, Gebäude::Garnison, Gebäude::Schiffswerft})
-            FremdesGebäude(g) = {};
-        Auflösungsdialog() = {};
     }
 
     // The main window, then the industry window from it, then the building from the industry window.

@@ -1,7 +1,7 @@
 // The shipyard window: its start-up from the game state, the Klipper rows, the panel, ship orders
 // and escorts through its sliders.
 
-#include "Spielaufbau.h"
+#include "Kriegsfenster.h"
 
 #include "forms/Register.h"
 #include "military/Schiffsbau.h"
@@ -13,23 +13,10 @@ namespace {
 
 using S = Schiffstyp;
 
-class Schiffswerftfenstertest : public Fenstertest {
+class Schiffswerftfenstertest : public Kriegsfenstertest {
 protected:
-    void SetUp() override {
-        Fenstertest::SetUp();
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-    }
     static frmSchiffswerft* Öffnen() { return forms::Show<frmSchiffswerft>(); }
 };
-
-std::string Text(const QLabel* l) {
-    return l->text().toStdString();
-}
-
-bool Dunkelrot(const QLabel* l) {
-    return l->palette().color(QPalette::WindowText) == QColor(128, 0, 0);
-}
 
 std::vector<QWidget*> Klipperzeilen(const frmSchiffswerft& f) {
     return {f.cmdSchiff[S::Klipper],

@@ -1,7 +1,7 @@
 // The statistics window: which side each option shows, the disabled options, "Ausgeschieden!", and
 // that the labels change only when a side is chosen.
 
-#include "Spielaufbau.h"
+#include "Kriegsfenster.h"
 
 #include "forms/Register.h"
 #include "military/Landschlacht.h"
@@ -13,14 +13,7 @@ namespace {
 
 using E = Einheitentyp;
 
-class Statistikfenstertest : public Fenstertest {
-protected:
-    void SetUp() override {
-        Fenstertest::SetUp();
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-    }
-};
+using Statistikfenstertest = Kriegsfenstertest;
 
 std::vector<QString> Werte(const frmStatistik& f) {
     std::vector<QString> w;
