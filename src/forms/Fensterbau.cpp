@@ -2,7 +2,6 @@
 
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
-#include "forms/Tasten.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
@@ -54,10 +53,4 @@ void Zentrieren(forms::Form& f) {
     if (!bildschirm) return;
     const QRect r = bildschirm->availableGeometry();
     f.move(r.center().x() - f.width() / 2, r.center().y() - f.height() / 2);
-}
-
-bool OKTaste(int KeyCode, QAbstractButton* ok) {
-    if (KeyCode != forms::vbKeyReturn && KeyCode != forms::vbKeyEscape) return false;
-    ok->click();
-    return true;
 }

@@ -3,7 +3,6 @@
 
 #include "forms/Schaltfläche.h"
 
-#include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
@@ -28,7 +27,3 @@ void SchriftEinpassen(QWidget* control, const QString& text);
 
 // Puts the window in the middle of the screen.
 void Zentrieren(forms::Form& f);
-
-// For a window whose OK button is both its default and its cancel button: Enter and Esc press it.
-// True when the key was one of them.
-bool OKTaste(int KeyCode, QAbstractButton* ok);

@@ -27,10 +27,7 @@ Gebäudefenster::Gebäudefenster(const char* caption, int breite, int höhe, con
     Tabs->addTab(new QWidget, QString::fromUtf8(tab1));
     cmdOK = Farbknopf(Fläche(), "OK", (breite - OKBreite) / 2, höhe - Rand - OKHöhe, OKBreite, OKHöhe);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-}
-
-bool Gebäudefenster::Form_KeyDown(int KeyCode, int Shift) {
-    return OKTaste(KeyCode, cmdOK) || forms::Form::Form_KeyDown(KeyCode, Shift);
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void Gebäudefenster::Form_Unload(int&) {

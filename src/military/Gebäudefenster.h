@@ -21,7 +21,6 @@ class Gebäudefenster : public forms::Form {
 public:
     // A client area of breite × höhe twips: the tab control fills it but for the OK button below.
     Gebäudefenster(const char* caption, int breite, int höhe, const char* tab0, const char* tab1);
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     // Every way of closing shows the industry window again (not while it closes this one itself).
     void Form_Unload(int& Cancel) override;
 

@@ -3,6 +3,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "military/Schlacht.h"
 
@@ -70,7 +71,12 @@ void Schlachtergebnisfenster::Form_Load() {
 }
 
 bool Schlachtergebnisfenster::Form_KeyDown(int KeyCode, int Shift) {
-    return OKTaste(KeyCode, cmdOK) || forms::Form::Form_KeyDown(KeyCode, Shift);
+    // OK is the default and the cancel button.
+    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
+        cmdOK_Click();
+        return true;
+    }
+    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void Schlachtergebnisfenster::cmdOK_Click() {

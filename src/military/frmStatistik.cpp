@@ -87,6 +87,7 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = Farbknopf(f, "OK", 3060, 7200, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void frmStatistik::Form_Load() {
@@ -95,10 +96,6 @@ void frmStatistik::Form_Load() {
     for (Feind e : Alle<Feind>()) optStatistiken[Nr(e)]->setEnabled(spiel().FeindVorhanden[e] != 0);
     EigeneStatistikAnzeigen();
     Zentrieren(*this);
-}
-
-bool frmStatistik::Form_KeyDown(int KeyCode, int Shift) {
-    return OKTaste(KeyCode, cmdOK) || forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmStatistik::EigeneStatistikAnzeigen() {

@@ -15,7 +15,6 @@ class frmStatistik : public forms::Form {
 public:
     frmStatistik();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Statistik"; }
 
     void optStatistiken_Click(int Index);

@@ -5,7 +5,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
@@ -38,6 +37,24 @@ std::function<std::string()> Rezept(const Lehrgang& l) {
     return [&l] { return Rezeptzeile(spiel(), l); };
 }
 
+// The money of a recipe row ("100", "1000"): it explains the recipe as its pictures do.
+forms::Bildfeld* Preisfeld(QWidget* eltern, const Lehrgang& l, int left, int top) {
+    auto* p = new forms::Bildfeld(eltern);
+    p->setText(QString::fromStdString(forms::Text(l.Geld)));
+    forms::Platzieren(p, left, top, 375, 255);
+    p->BeiKlick([rezept = Rezept(l)] { forms::Infozeile(rezept()); });
+    return p;
+}
+
+forms::Auftragsregler* Regler(QWidget* eltern, const Lehrgang& l, int top) {
+    auto* r = new forms::Auftragsregler(eltern);
+    forms::Platzieren(r, 6600, top, 5775, 495);
+    r->Max(l.Höchstzahl);
+    r->SmallChange(1);
+    r->LargeChange(5);
+    return r;
+}
+
 std::function<std::string()> Wert(Ausbildungsstufe a) {
     return [a] { return Wertzeile(a); };
 }
@@ -51,6 +68,7 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
     Picture1 = Beschriftung(f, {}, 360, 1080, 5775, 3975);
     cmdOK = Farbknopf(f, "OK", 5640, 6240, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
     Line0 = new forms::Strich(f, 6360, 0, 6360, 6000, Qt::black);
     Line00 = new forms::Strich(f, 6360, 2520, 12720, 2520, Qt::black);
 
@@ -63,25 +81,17 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
     pic0 =
         Bildreihe(f, 2760, {{6600, 102}, {7320, 127}, {8040, 111}, {8760, 127}, {10080, 128}, {10800, 103}},
                   Rezept(Facharbeiterlehrgang));
-    lbl1 = new forms::Bildfeld(f);
-    lbl1->setText("100");
-    forms::Platzieren(lbl1, 9480, 2880, 375, 255);
-    lbl1->BeiKlick([] { forms::Infozeile(Rezeptzeile(spiel(), Facharbeiterlehrgang)); });
+    lbl1 = Preisfeld(f, Facharbeiterlehrgang, 9480, 2880);
     lblA1 = Beschriftung(f, "0", 6600, 3360, 5775, 255);
-    Slider1 = new forms::Auftragsregler(f);
-    forms::Platzieren(Slider1, 6600, 3600, 5775, 495);
+    Slider1 = Regler(f, Facharbeiterlehrgang, 3600);
 
     pic00 = Bildreihe(
         f, 4440,
         {{6600, 103}, {7320, 127}, {8040, 111}, {8640, 111}, {9360, 127}, {10680, 128}, {11400, 104}},
         Rezept(Meisterlehrgang));
-    lbl2 = new forms::Bildfeld(f);
-    lbl2->setText("1000");
-    forms::Platzieren(lbl2, 10080, 4560, 375, 255);
-    lbl2->BeiKlick([] { forms::Infozeile(Rezeptzeile(spiel(), Meisterlehrgang)); });
+    lbl2 = Preisfeld(f, Meisterlehrgang, 10080, 4560);
     lblA2 = Beschriftung(f, "0", 6600, 5040, 5775, 255);
-    Slider2 = new forms::Auftragsregler(f);
-    forms::Platzieren(Slider2, 6600, 5280, 5775, 495);
+    Slider2 = Regler(f, Meisterlehrgang, 5280);
 
     // Drawn over the value labels they lie on.
     Line1 = forms::Markierung(f, 6600, 3360, 7080, 3360, 2);
@@ -93,11 +103,6 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
 
     facharbeiter_ = {&Facharbeiterlehrgang, Slider1, lblA1, {Line1, Line2, Line3}};
     meister_ = {&Meisterlehrgang, Slider2, lblA2, {Line4, Line5, Line6}};
-    for (const Kurs* k : {&facharbeiter_, &meister_}) {
-        k->regler->Max(k->lehrgang->Höchstzahl);
-        k->regler->SmallChange(1);
-        k->regler->LargeChange(5);
-    }
     Slider1->BeiÄnderung([this] { Slider1_Change(); });
     Slider2->BeiÄnderung([this] { Slider2_Change(); });
 }
@@ -126,15 +131,6 @@ void frmBerufsschule::Form_Load() {
 
 void frmBerufsschule::Form_Unload(int&) {
     IndustrieWiederZeigen();
-}
-
-bool frmBerufsschule::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button.
-    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmBerufsschule::Prüfen(const Kurs& k) {

@@ -22,7 +22,6 @@ public:
     frmBerufsschule();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Berufsschule"; }
 
     // The checks of the two orders: the order lowered to what the inputs carry, its short inputs

@@ -105,6 +105,7 @@ void frmEa::cmdAuflösen_Click() {
         forms::Show<frmIndustrie>();
     }
     NachAuflösung(s);
+    // Raw-material workers eat too: an open industry window shows the food need as it now is.
     forms::Auffrischen(forms::Anzeige::Nahrungsbedarf);
     NeuÖffnen(zeile->Art);
     if (const forms::Hauptfensteransicht* h = forms::Hauptfenster())

@@ -5,7 +5,6 @@
 #include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
@@ -46,6 +45,7 @@ frmTechnologien::frmTechnologien() : forms::Form(forms::Rahmen::Werkzeug) {
     }
     cmdOK = Farbknopf(f, "OK", 4200, 8040, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void frmTechnologien::Form_Load() {
@@ -58,15 +58,6 @@ void frmTechnologien::Form_Load() {
     for (size_t i = 0; i < Anzahl; ++i)
         if (s.Kaufrunde[Technologieangebote[i].Art] > 0) AlsGekauftZeigen(i);
     Zentrieren(*this);
-}
-
-bool frmTechnologien::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button.
-    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 std::array<QWidget*, 5> frmTechnologien::Reihe(size_t i) const {

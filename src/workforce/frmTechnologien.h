@@ -16,7 +16,6 @@ public:
 
     frmTechnologien();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Technologien"; }
 
     void cmdTech_Click(size_t Index);

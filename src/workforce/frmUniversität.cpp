@@ -7,7 +7,6 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
-#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
@@ -117,6 +116,7 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void frmUniversität::Form_Load() {
@@ -146,15 +146,6 @@ void frmUniversität::Form_Load() {
 
 void frmUniversität::Form_Unload(int&) {
     IndustrieWiederZeigen();
-}
-
-bool frmUniversität::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button.
-    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmUniversität::cmdName_Click(size_t zeile) {

@@ -3,6 +3,7 @@
 
 #include "Abteilungsfenster.h"
 
+#include "forms/Konventionen.h"
 #include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
 #include "workforce/frmEa.h"
@@ -221,7 +222,10 @@ TEST_F(Auflösungstest, TooLittleLabourKeepsTheDialogOpenThenLessGoes) {
     QTest::mouseClick(f->cmdAuflösen, Qt::LeftButton);
     EXPECT_EQ(forms::IfLoaded<frmEa>(), f);
     EXPECT_EQ(s, vorher);
-    EXPECT_EQ(skript().Hilfethemen(), std::vector<std::string>{"Nicht genügend verfügbare Arbeitskräfte"});
+    QTest::keyClick(f, Qt::Key_F1);
+    EXPECT_EQ(skript().Hilfethemen(),
+              (std::vector<std::string>{"Nicht genügend verfügbare Arbeitskräfte", "Einheit auflösen"}));
+    EXPECT_FALSE(forms::SanduhrAktiv());
     EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), industrie);
 
     f->SliderAE->setValue(1);
