@@ -19,12 +19,12 @@ namespace {
 constexpr int Zeile0 = 240, Zeilenabstand0 = 750; // the recruiting rows
 constexpr int Zeile1 = 900, Zeilenabstand1 = 600; // the rows of the units owned
 constexpr int Panel = 5760;                       // the information panel right of the rows
-constexpr int Kostenbilder = 6720, Kostenabstand = 960, Kostenoben = 4740;
+constexpr int Kostenlinks = 6720, Kostenabstand = 960, Kostenoben = 4740;
 
 } // namespace
 
 frmGarnison::frmGarnison()
-    : Gebäudefenster("Garnison", 12000, 7800, "Ausbilden / Bauen", "Bereits vorhanden") {
+    : Militärgebäude("Garnison", "Garnison", "Ausbilden / Bauen", "Bereits vorhanden") {
     QWidget* ausbilden = Tab(0);
     QWidget* vorhanden = Tab(1);
 
@@ -73,7 +73,7 @@ frmGarnison::frmGarnison()
                   {&pic5, &lblPferde, &Line5, "Pferd"}};
     for (int j = 0; j < 5; ++j) {
         const Kostenfeld k =
-            KostenfeldBauen(ausbilden, Kostenbilder + j * Kostenabstand, Kostenoben, kosten[j].wort);
+            KostenfeldBauen(ausbilden, Kostenlinks + j * Kostenabstand, Kostenoben, kosten[j].wort);
         *kosten[j].bild = k.bild;
         *kosten[j].wert = k.menge;
         *kosten[j].linie = k.linie;
@@ -102,10 +102,10 @@ frmGarnison::frmGarnison()
 
 void frmGarnison::Form_Load() {
     Spielzustand& s = spiel();
-    HintergrundUndPlatz();
+    Einrichten();
 
     Picture1->setPixmap(Containerbild(11));
-    Bilder({{pic1, 102}, {pic2, 103}, {pic3, 104}, {pic4, 117}, {pic5, 125}});
+    Kostenbilder({{pic1, 102}, {pic2, 103}, {pic3, 104}, {pic4, 117}, {pic5, 125}});
 
     // No more units can be assigned than are owned; a damaged count below 0 gives the range 0..0.
     for (Einheitentyp k : Erststufen) {

@@ -6,16 +6,15 @@
 #include "forms/Auftragsregler.h"
 #include "forms/Bildfeld.h"
 #include "forms/Strich.h"
-#include "military/Gebäudefenster.h"
+#include "military/Militärgebäude.h"
 #include "state/Reihe.h"
 
 template <class T> using ProEinheit = Reihe<T*, 0, 23, Einheitentyp>;
 
-class frmGarnison : public Gebäudefenster {
+class frmGarnison : public Militärgebäude {
 public:
     frmGarnison();
     void Form_Load() override;
-    std::string Hilfethema() const override { return "Garnison"; }
 
     // cmdPl_Click … cmdAr_Click: the unit's figures and costs in the panel, every shortage line hidden.
     void cmdEinheit_Click(Einheitentyp t);

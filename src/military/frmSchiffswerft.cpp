@@ -34,7 +34,7 @@ constexpr K GeleitVon(S t) {
 } // namespace
 
 frmSchiffswerft::frmSchiffswerft()
-    : Gebäudefenster("Schiffswerft", 12000, 7800, "Bauen", "Bereits vorhanden") {
+    : Militärgebäude("Schiffswerft", "Schiffswerft", "Bauen", "Bereits vorhanden") {
     QWidget* bauen = Tab(0);
     QWidget* vorhanden = Tab(1);
 
@@ -119,10 +119,10 @@ frmSchiffswerft::frmSchiffswerft()
 
 void frmSchiffswerft::Form_Load() {
     Spielzustand& s = spiel();
-    HintergrundUndPlatz();
+    Einrichten();
 
     Picture1->setPixmap(Containerbild(20));
-    Bilder({{pic1, 107}, {pic2, 110}, {pic3, 117}});
+    Kostenbilder({{pic1, 107}, {pic2, 110}, {pic3, 117}});
 
     for (S t : {S::Handelsschiffe, S::GroßeHandelsschiffe, S::Klipper}) {
         Zahl(lblAnzahl[t], s.Schiffe[t]);

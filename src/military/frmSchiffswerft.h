@@ -6,18 +6,17 @@
 #include "forms/Auftragsregler.h"
 #include "forms/Bildfeld.h"
 #include "forms/Strich.h"
-#include "military/Gebäudefenster.h"
+#include "military/Militärgebäude.h"
 #include "state/Reihe.h"
 
 #include <array>
 
 template <class T> using ProSchiff = Reihe<T*, 0, 12, Schiffstyp>;
 
-class frmSchiffswerft : public Gebäudefenster {
+class frmSchiffswerft : public Militärgebäude {
 public:
     frmSchiffswerft();
     void Form_Load() override;
-    std::string Hilfethema() const override { return "Schiffswerft"; }
 
     // cmdH_Click … cmdL_Click: the ship's figures and costs in the panel, the shortage lines hidden.
     void cmdSchiff_Click(Schiffstyp t);

@@ -1,54 +1,39 @@
-#include "military/Gebäudefenster.h"
+#include "military/Militärgebäude.h"
 
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
-#include "industry/frmIndustrie.h"
 #include "state/Laufzeit.h"
 
 namespace {
 
+// Client area and OK button alike for both; the tabs fill all but the row of the OK button.
+constexpr int Breite = 12000, Höhe = 7800;
 constexpr int Rand = 120, OKHöhe = 495, OKBreite = 1455;
 constexpr int Bildbreite = 480;
 const QColor Teiler(128, 128, 128);
 
 } // namespace
 
-Gebäudefenster::Gebäudefenster(const char* caption, int breite, int höhe, const char* tab0, const char* tab1)
-    : forms::Form(forms::Rahmen::Werkzeug) {
-    Caption(QString::fromUtf8(caption));
-    FlächeTwips(breite, höhe);
+Militärgebäude::Militärgebäude(const char* caption, const char* hilfethema, const char* tab0,
+                               const char* tab1)
+    : Gebäudefenster(
+          {caption, hilfethema, Breite, Höhe, (Breite - OKBreite) / 2, Höhe - Rand - OKHöhe, true, false}) {
     Tabs = new QTabWidget(Fläche());
-    forms::Platzieren(Tabs, Rand, Rand, breite - 2 * Rand, höhe - 3 * Rand - OKHöhe - 60);
+    forms::Platzieren(Tabs, Rand, Rand, Breite - 2 * Rand, Höhe - 3 * Rand - OKHöhe - 60);
     Tabs->setFocusPolicy(Qt::NoFocus);
     Tabs->addTab(new QWidget, QString::fromUtf8(tab0));
     Tabs->addTab(new QWidget, QString::fromUtf8(tab1));
-    cmdOK = Farbknopf(Fläche(), "OK", (breite - OKBreite) / 2, höhe - Rand - OKHöhe, OKBreite, OKHöhe);
-    QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
 }
 
-void Gebäudefenster::Form_Unload(int&) {
-    IndustrieWiederZeigen();
-}
-
-void Gebäudefenster::cmdOK_Click() {
-    forms::Unload(*this);
-}
-
-void Gebäudefenster::HintergrundUndPlatz() {
-    forms::Hintergrund(*this);
-    GebäudePlatzieren(*this, 660);
-}
-
-void Gebäudefenster::TabWählen() {
+void Militärgebäude::TabWählen() {
     const int tab = laufzeit().IndustrieTag;
     Tabs->setCurrentIndex(tab >= 0 && tab < Tabs->count() ? tab : 0);
 }
 
-Gebäudefenster::Bestellzeile Gebäudefenster::BestellzeileBauen(QWidget* seite, const QString& text, int top) {
+Militärgebäude::Bestellzeile Militärgebäude::BestellzeileBauen(QWidget* seite, const QString& text, int top) {
     Bestellzeile z;
     z.knopf = Knopf(seite, text, 180, top, 2100, 435);
     z.regler = new forms::Auftragsregler(seite);
@@ -57,14 +42,14 @@ Gebäudefenster::Bestellzeile Gebäudefenster::BestellzeileBauen(QWidget* seite,
     return z;
 }
 
-QLabel* Gebäudefenster::GebäudebildBauen(QWidget* seite) {
+QLabel* Militärgebäude::GebäudebildBauen(QWidget* seite) {
     new forms::Strich(seite, 5580, 120, 5580, 6300, Teiler); // Line0
     QLabel* bild = Beschriftung(seite, {}, 5760, 120, 5775, 3975);
     new forms::Strich(seite, 5760, 4200, 11520, 4200, Teiler); // Line00
     return bild;
 }
 
-Gebäudefenster::Kostenfeld Gebäudefenster::KostenfeldBauen(QWidget* seite, int left, int top,
+Militärgebäude::Kostenfeld Militärgebäude::KostenfeldBauen(QWidget* seite, int left, int top,
                                                            std::string wort) {
     Kostenfeld k;
     k.bild = new forms::Bildfeld(seite);
@@ -76,7 +61,7 @@ Gebäudefenster::Kostenfeld Gebäudefenster::KostenfeldBauen(QWidget* seite, int
     return k;
 }
 
-void Gebäudefenster::Bilder(std::initializer_list<std::pair<forms::Bildfeld*, int>> bilder) {
+void Militärgebäude::Kostenbilder(std::initializer_list<std::pair<forms::Bildfeld*, int>> bilder) {
     const QCursor hand = forms::Handzeiger();
     for (const auto& [feld, id] : bilder) {
         feld->setPixmap(Containerbild(id));
@@ -84,7 +69,7 @@ void Gebäudefenster::Bilder(std::initializer_list<std::pair<forms::Bildfeld*, i
     }
 }
 
-Gebäudefenster::Bedarfsfeld Gebäudefenster::BedarfsfeldBauen(QWidget* seite, const QString& was) {
+Militärgebäude::Bedarfsfeld Militärgebäude::BedarfsfeldBauen(QWidget* seite, const QString& was) {
     new forms::Strich(seite, 8760, 120, 8760, 5700, Teiler);
     Bedarfsfeld f;
     Beschriftung(seite, was + " benötigt:", 8940, 1500, 1800, 255);
@@ -96,7 +81,7 @@ Gebäudefenster::Bedarfsfeld Gebäudefenster::BedarfsfeldBauen(QWidget* seite, c
     return f;
 }
 
-void Gebäudefenster::BedarfZeigen(const Bedarfsstand& stand, const Bedarfsfeld& feld) {
+void Militärgebäude::BedarfZeigen(const Bedarfsstand& stand, const Bedarfsfeld& feld) {
     Zahl(feld.benötigt, stand.bedarf);
     Zahl(feld.vorhanden, stand.vorhanden);
     Zahl(feld.nochNötig, stand.NochNötig());
@@ -105,10 +90,10 @@ void Gebäudefenster::BedarfZeigen(const Bedarfsstand& stand, const Bedarfsfeld&
     feld.nochNötig->setPalette(p);
 }
 
-QLabel* Gebäudefenster::Wert(QWidget* seite, int left, int top, int breite) {
+QLabel* Militärgebäude::Wert(QWidget* seite, int left, int top, int breite) {
     return Beschriftung(seite, {}, left, top, breite, 255);
 }
 
-void Gebäudefenster::Zahl(QLabel* l, int64_t wert) {
+void Militärgebäude::Zahl(QLabel* l, int64_t wert) {
     l->setText(QString::fromStdString(forms::Text(wert)));
 }
