@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 ./scripts/pakete.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCHMARK=ON -DTARVO_TESTS=OFF
 cmake --build build-bench --target bench_rundenende bench_industrie bench_tutorial bench_ausbildung \
-    bench_militaer -j4
+    bench_handel bench_militaer -j4
 ./build-bench/bench/bench_tutorial
 ./build-bench/bench/bench_industrie
 ./build-bench/bench/bench_ausbildung
+./build-bench/bench/bench_handel
 ./build-bench/bench/bench_militaer
 exec ./build-bench/bench/bench_rundenende "$@"

@@ -3,6 +3,7 @@
 #include "industry/Gebäudehaken.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
+#include "trade/frmTransportwesen.h"
 #include "workforce/Nachbarfenster.h"
 #include "workforce/frmBerufsschule.h"
 #include "workforce/frmEa.h"
@@ -24,4 +25,5 @@ void AbteilungsfensterAnschließen() {
         forms::Unload<frmSchiffswerft>();
         forms::Show<frmSchiffswerft>();
     };
+    nachbarfenster().TransportwesenSchließen = [] { forms::Unload<frmTransportwesen>(); };
 }

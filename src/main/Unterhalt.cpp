@@ -5,13 +5,9 @@
 #include "services/Sättigung.h"
 #include "services/Unterhaltssätze.h"
 #include "state/Spielzustand.h"
+#include "trade/Bankwesen.h"
 
 #include <algorithm>
-
-int FälligerAnleiheplatz(int32_t runde) {
-    const int ziffer = static_cast<int>(((runde % 10) + 10) % 10);
-    return ziffer % 5 + 1;
-}
 
 void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     // Units keeping order and escorts pay nothing; more assigned than there are pays nothing either.
@@ -28,7 +24,8 @@ void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     Setzen(s.UnterhaltSchiffe, -schiffe);
 
     s.Zinssatz = static_cast<int16_t>(zufall.Ziehen(11, 5));
-    const int32_t anleihe = s.Anleihen[FälligerAnleiheplatz(s.Runde)];
+    // The slot that becomes repayable in the coming turn.
+    const int32_t anleihe = s.Anleihen[Anleiheplatz(int64_t{s.Runde} + 1)];
     Setzen(s.Zinsen, forms::Runden(static_cast<double>(int64_t{anleihe} * s.Zinssatz) / 100));
     // A bond too small for a whole unit of interest is charged 1, at the rate that matches it.
     if (anleihe != 0 && s.Zinsen == 0) {
