@@ -83,7 +83,8 @@ void BM_Rundenende(benchmark::State& state) {
         KarteEinlesen(s, *katalog, karte);
         SpielBeginnenRegeln(s);
         Betriebsam(s);
-        for (const char* name : {"kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
+        for (const char* name :
+             {"handel.lst", "kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
             forms::Löschen(forms::Datei(name));
     };
     int64_t gespielt = 0;

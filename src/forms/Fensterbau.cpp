@@ -2,15 +2,23 @@
 
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
+#include "forms/Tasten.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 
 QPixmap Containerbild(int id) {
-    return lumoDLL().LumoPicture(TarvoLumo(), id);
+    // The container does not change while the program runs: each picture is read and decoded once.
+    const QString schlüssel = QString::fromStdString(TarvoLumo()) + QChar('#') + QString::number(id);
+    QPixmap bild;
+    if (QPixmapCache::find(schlüssel, &bild)) return bild;
+    bild = lumoDLL().LumoPicture(TarvoLumo(), id);
+    if (!bild.isNull()) QPixmapCache::insert(schlüssel, bild);
+    return bild;
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
@@ -46,6 +54,17 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > c->width() - 12)
         f.setPointSizeF(f.pointSizeF() - 1);
     c->setFont(f);
+}
+
+bool OKTaste(QWidget& fenster, int KeyCode, forms::Schaltfläche* ok) {
+    if (KeyCode == forms::vbKeyEscape) {
+        ok->click();
+        return true;
+    }
+    if (KeyCode != forms::vbKeyReturn) return false;
+    auto* knopf = dynamic_cast<forms::Schaltfläche*>(fenster.focusWidget());
+    (knopf && knopf->isEnabled() ? knopf : ok)->click();
+    return true;
 }
 
 void Zentrieren(forms::Form& f) {

@@ -1,6 +1,7 @@
 #include "main/Rundenende.h"
 
 #include "forms/Zeitweise.h"
+#include "industry/Neubuchung.h"
 #include "main/Aktienkurse.h"
 #include "main/Ereignisse.h"
 #include "main/Feindzug.h"
@@ -12,9 +13,11 @@
 #include "main/Transportlimits.h"
 #include "main/Unterhalt.h"
 #include "main/Überlauf.h"
+#include "services/Bevölkerung.h"
 #include "services/Sättigung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/Warenmarkt.h"
 
 namespace {
 
@@ -39,14 +42,17 @@ void Abschlussbuchung(Rundenkontext& k) {
     k.fenster.HandelsbuchSchließen();
     k.s.HandelsbuchRunde = 1;
     k.fenster.Normalzeiger();
-    k.fenster.HandelsbuchAlsAbschlussZeigen();
+    k.fenster.HandelsbuchAlsAbschlussZeigen(k.s);
     k.fenster.Sanduhr();
 }
 
-// The order windows are loaded only to run their start-up, which books each standing order again.
+// Every standing order is booked again for the new turn by its department's rule; no order window is
+// opened for it, and the windows that show the old amounts close.
 void Neubuchung(Rundenkontext& k) {
+    FabrikaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.FabrikaufträgeNeuBuchen();
     k.fenster.MarktaufträgeNeuBuchen();
+    MarktaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.LagerZeigen();
 }
 
@@ -79,6 +85,8 @@ void RundeBeenden(Rundenkontext& k) {
     if (s.Spielstatus != Spielstand::GewonnenWeiter) Öffnen(fenster, HandelskriegPrüfen(s, k.zufall));
     Marktlieferungen(s);
     TransportlimitsBerechnen(s, k.ListLauf);
+    // The uprising later in this turn end counts everyone who stood before the hunger deaths.
+    const int64_t köpfe = Köpfe(s);
     const Nahrungsergebnis nahrung = NahrungVerteilen(s, k.ListLauf);
     if (nahrung.Hilfethema) fenster.HilfeZeigen(*nahrung.Hilfethema);
 
@@ -113,7 +121,7 @@ void RundeBeenden(Rundenkontext& k) {
         SpielendePrüfen(k);
         if (s.Spielstatus == Spielstand::Vorbei) return;
     }
-    Öffnen(fenster, AufstandPrüfen(s, k.zufall, nahrung.Bevölkerung));
+    Öffnen(fenster, AufstandPrüfen(s, k.zufall, köpfe));
 
     if (s.Spielstatus != Spielstand::GewonnenWeiter) {
         for (Feind e : Alle<Feind>())

@@ -361,6 +361,13 @@ constexpr Ware WareVon(Nahrungsart n) {
     return Tabellenwert(t, Nr(n));
 }
 
+// The food of a stock slot, if the population eats it.
+constexpr std::optional<Nahrungsart> NahrungsartVon(Ware w) {
+    for (Nahrungsart n : Alle<Nahrungsart>())
+        if (WareVon(n) == w) return n;
+    return std::nullopt;
+}
+
 // Gold has no stock slot: it becomes money.
 constexpr std::optional<Ware> WareVon(Transportgut g) {
     constexpr std::optional<Ware> t[] = {Ware::Baumwolle, Ware::Wolle,  Ware::Holz,   Ware::Kohle,
@@ -444,3 +451,10 @@ constexpr int Stufe(Einheitentyp t) {
 constexpr Einheitentyp EinheitVon(int familie, int stufe) {
     return static_cast<Einheitentyp>(3 * familie + stufe);
 }
+
+// The first tier of each family in family order: the only land units ever recruited or granted, and
+// the rows the windows list.
+inline constexpr Einheitentyp Erststufen[] = {Einheitentyp::Plänkler,          Einheitentyp::Infanterie,
+                                              Einheitentyp::Grenadiere,        Einheitentyp::Pioniere,
+                                              Einheitentyp::Husaren,           Einheitentyp::Kürassiere,
+                                              Einheitentyp::LeichteArtillerie, Einheitentyp::Artillerie};

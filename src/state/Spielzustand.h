@@ -36,8 +36,9 @@ struct Spielzustand {
     Reihe<int32_t, 0, 7, Fabrik> Kapazität;                // largest order per turn of each building
     // 1 = capacity expansion ordered this turn. No slot for Fabrik::Rangierbahnhof (it grows by itself).
     Reihe<int32_t, 0, 6, Fabrik> Erweiterung;
-    int16_t VerbrauchWolle = 0;                       // wool reserved by this turn's cloth order
-    int16_t VerbrauchBaumwolle = 0;                   // cotton reserved by this turn's cloth order
+    // Wool and cotton reserved by the cloth order: 32 bits, as twice a capacity can pass 16.
+    int32_t VerbrauchWolle = 0;
+    int32_t VerbrauchBaumwolle = 0;
     int16_t VerbrauchFisch = 0;                       // fish reserved by this turn's food-factory order
     int16_t VerbrauchFleisch = 0;                     // meat reserved by this turn's food-factory order
     Reihe<int32_t, 0, 3, Nahrungsart> Nahrungsbedarf; // food eaten per turn
@@ -108,7 +109,7 @@ struct Spielzustand {
     Reihe<int32_t, 0, 10, Rohware> NVerkauf;   // standing sell order per raw good
     Reihe<int32_t, 0, 9, Fertigware> FPreis;   // market price per finished good
     Reihe<int32_t, 0, 10, Rohware> NPreis;     // market price per raw good
-    int16_t HandelsbuchSpeichern = 0;          // 1 = each turn's record is appended to the trade book
+    int16_t HandelsbuchSpeichern = 0;          // 0 = "Speichern" ticked: each turn's record is appended
     int16_t HandelsbuchRunde = 0;              // 1 while the turn end shows the trade book (not saved)
     int32_t Handelssaldo = 0;                  // trade balance of the record shown (not saved)
 

@@ -169,6 +169,7 @@ TEST(Rundenende, MarksAndOneTurnOrdersAreCleared) {
     t.s.VerbrauchFleisch = 1;
     // These stand.
     t.s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
+    t.s.Fabrikproduktion[Fabrikprodukt::Stoff] = 2;
     t.s.VerbrauchWolle = 3;
     t.s.VerbrauchBaumwolle = 3;
     t.s.NKauf[Rohware::Holz] = 4;
@@ -189,8 +190,10 @@ TEST(Rundenende, MarksAndOneTurnOrdersAreCleared) {
     EXPECT_EQ(t.s.VerbrauchFisch, 0);
     EXPECT_EQ(t.s.VerbrauchFleisch, 0);
     EXPECT_EQ(t.s.Fabrikproduktion[Fabrikprodukt::Bauholz], 2);
-    EXPECT_EQ(t.s.VerbrauchWolle, 3);
-    EXPECT_EQ(t.s.VerbrauchBaumwolle, 3);
+    // The fibre counters stand too, and the re-booking makes them describe the new turn's cloth.
+    EXPECT_EQ(t.s.Fabrikproduktion[Fabrikprodukt::Stoff], 2);
+    EXPECT_EQ(t.s.VerbrauchBaumwolle, 4);
+    EXPECT_EQ(t.s.VerbrauchWolle, 0);
     EXPECT_EQ(t.s.NKauf[Rohware::Holz], 4);
     EXPECT_EQ(t.s.FVerkauf[Fertigware::Möbel], 1);
     EXPECT_EQ(t.s.Transport[Transportgut::Getreide], 5);
@@ -213,6 +216,29 @@ TEST(Rundenende, WonGamePlayedOn) {
     EXPECT_FALSE(t.fenster.Aufgerufen("Knöpfe an schwarz"));
     EXPECT_EQ(t.s.Feindeinheiten, feindeVorher);
     EXPECT_EQ(t.s.Spielstatus, Spielstand::GewonnenWeiter);
+}
+
+TEST(Rundenende, TheUprisingCountsEveryHeadAsItStoodBeforeTheHungerDeaths) {
+    // 4 unskilled workers who starve and 12 anglers who feed themselves: 16 heads need 2 units
+    // keeping order, the 12 left after the deaths only 1.
+    Testrunde t;
+    t.s.Spielstatus = Spielstand::GewonnenWeiter;
+    t.s.Runde = 30;
+    t.s.AufstandFällig = 1;
+    t.s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter] = 4;
+    t.s.Arbeiter[Ausbildungsstufe::Facharbeiter] = 0;
+    t.s.Arbeiter[Ausbildungsstufe::Meister] = 0;
+    t.s.Rohstoffarbeiter.Füllen(0);
+    t.s.Rohstoffarbeiter[Arbeitergruppe::Angler] = 12;
+    t.s.Lagerbestand[Ware::Getreide] = 0;
+    t.s.Lagerbestand[Ware::Nahrungsmittel] = 0;
+    t.s.Ordnungseinheiten.Füllen(0);
+    t.s.Ordnungseinheiten[Einheitentyp::Plänkler] = 1;
+    RuhigeWürfe(t, {.handelskrieg = false, .feindzug = false});
+    RundeBeenden(t);
+    EXPECT_EQ(t.s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter], 0);
+    ASSERT_FALSE(t.fenster.Hilfethemen().empty());
+    EXPECT_EQ(t.fenster.Hilfethemen().back(), "Aufstand ausßer Kontrolle");
 }
 
 TEST(Rundenende, GameOverAtTheEndCheckStopsTheTurnEnd) {
