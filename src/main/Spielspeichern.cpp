@@ -1,7 +1,8 @@
 #include "main/Spielspeichern.h"
 
-#include "forms/Host.h"
-#include "state/Laufzeit.h"
+#include "forms/Register.h"
+#include "main/frmHaupt.h"
+#include "savegame/Speichervorgang.h"
 
 namespace {
 
@@ -13,13 +14,10 @@ std::function<void()>& speicherer() {
 } // namespace
 
 void SpielSpeichern() {
-    if (speicherer()) {
+    if (speicherer())
         speicherer()();
-        return;
-    }
-    if (laufzeit().AutoSpeichernLäuft == 1) return;
-    forms::host().Meldung("Spiele können in dieser Version von Tarvo noch nicht gespeichert werden.",
-                          forms::Knöpfe::OK, forms::Symbol::Information, "Spiel speichern");
+    else if (frmHaupt* haupt = forms::IfLoaded<frmHaupt>())
+        SpielSpeichernAusführen(haupt->ListLauf);
 }
 
 void SpielSpeichernSetzen(std::function<void()> s) {

@@ -75,6 +75,8 @@ public:
     void TempoÜbernehmen(int tempo);
     // After a load: each department's mark from AbteilungBesucht.
     void AbteilungsmarkenZeigen();
+    // After a load: labels, attack buttons, settings, marks, ticker and stock panel from the state.
+    void NachLadenEinstellen();
 
     // ---- Handlers ----
     void cmdRundebeenden_Click();

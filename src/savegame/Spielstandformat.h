@@ -11,6 +11,7 @@
 //
 // The older layout lacks lines 904..914 as well; the reader gives them fixed values.
 
+#include "savegame/Arbeitsdateien.h"
 #include "state/Spielzustand.h"
 
 #include <array>
@@ -21,24 +22,11 @@ inline constexpr std::string_view Spielstandformat = "1.2";
 // Characters per field on the map line: a four-digit value gets a leading "0".
 inline constexpr int Feldzeichen = 5;
 
-// The working lists follow in the order of Arbeitsdateien. The trade book's records hold empty
-// separator lines, so its block ends with "*" and an empty book is written as one empty line; the
-// other lists end at their first empty line, so they cannot carry one.
-struct Listenblock {
-    std::string_view Datei;
-    std::string_view Endzeile;
-};
-inline constexpr std::array<Listenblock, 9> Listenblöcke = {{
-    {"handel.lst", "*"},
-    {"meldung.lst", ""},
-    {"überlauf.lst", ""},
-    {"überrest.lst", ""},
-    {"kurse1.lst", ""},
-    {"kurse2.lst", ""},
-    {"kurse3.lst", ""},
-    {"kurse4.lst", ""},
-    {"kurse5.lst", ""},
-}};
+// The working lists follow in the order of Arbeitsdateien, each ended by its end line. The trade
+// book's records hold empty separator lines, so its block ends with "*" and an empty book is written
+// as one empty line; the other lists end at their first empty line, so they cannot carry one.
+inline constexpr std::array<std::string_view, Arbeitsdateien.size()> Blockenden = {"*", "", "", "", "",
+                                                                                   "",  "", "", ""};
 inline constexpr size_t Handelsbuchblock = 0;
 inline constexpr size_t ErsterKursblock = 4;
 

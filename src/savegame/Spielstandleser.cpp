@@ -145,20 +145,20 @@ void Leser::Karte(Spielzustand& s) {
 }
 
 std::vector<std::string> Leser::Block(size_t i) {
-    const Listenblock& block = Listenblöcke[i];
+    const std::string_view ende = Blockenden[i];
     std::vector<std::string> zeilen;
     const auto Zeile = [&] {
         if (nächste_ >= zeilen_.size())
             throw Abgelehnt{Zeilennummer(),
-                            "die Datei endet vor dem Ende der Liste " + std::string(block.Datei)};
+                            "die Datei endet vor dem Ende der Liste " + std::string(Arbeitsdateien[i])};
         return zeilen_[nächste_++];
     };
     std::string_view zeile = Zeile();
     if (i == Handelsbuchblock && zeile.empty()) {
-        if (Zeile() != block.Endzeile) Ablehnen("nach dem leeren Handelsbuch fehlt „*“");
+        if (Zeile() != ende) Ablehnen("nach dem leeren Handelsbuch fehlt „*“");
         return zeilen;
     }
-    for (; zeile != block.Endzeile; zeile = Zeile()) {
+    for (; zeile != ende; zeile = Zeile()) {
         if (i >= ErsterKursblock && !GanzeZahl<int16_t>(zeile))
             Ablehnen("der Kurs „" + std::string(zeile) + "“ ist keine 16-Bit-Zahl");
         zeilen.emplace_back(zeile);
@@ -183,7 +183,7 @@ Spielstandlesung SpielstandLesen(std::string_view bytes, const Code& code) {
         Spielstand stand;
         Spielstandwerte(stand.Zustand, leser);
         if (!leser.Zusatzwerte()) ÄltereZusatzwerte(stand.Zustand);
-        for (size_t i = 0; i < Listenblöcke.size(); ++i) stand.Listen[i] = leser.Block(i);
+        for (size_t i = 0; i < Blockenden.size(); ++i) stand.Listen[i] = leser.Block(i);
         for (int k = 1; k <= 5; ++k)
             stand.Zustand.Kursverlauf[k] = Kursverlauf(stand.Listen[ErsterKursblock + size_t(k) - 1]);
         stand.Version = leser.Version();

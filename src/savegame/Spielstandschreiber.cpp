@@ -50,10 +50,10 @@ std::string SpielstandText(const Spielzustand& s, const Arbeitslisten& listen, C
     std::string text;
     Schreiber schreiber(text, code);
     Spielstandwerte(s, schreiber);
-    for (size_t i = 0; i < Listenblöcke.size(); ++i) {
+    for (size_t i = 0; i < Blockenden.size(); ++i) {
         if (i == Handelsbuchblock && listen[i].empty()) schreiber.Zeile("");
         for (const std::string& zeile : listen[i]) schreiber.Zeile(zeile);
-        schreiber.Zeile(Listenblöcke[i].Endzeile);
+        schreiber.Zeile(Blockenden[i]);
     }
     return text;
 }
