@@ -7,7 +7,6 @@
 #include "savegame/Spielstandschreiber.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
@@ -79,48 +78,6 @@ TEST(Spielstandformat, NewGameSavedAtOnceHasEveryValueOnItsLine) {
     EXPECT_EQ(z[966], forms::Text(s.Kursverlauf[1][1]));
     EXPECT_EQ(z[967], "");
 }
-
-// Every value the walk visits, drawn at random within its width; texts of any bytes.
-struct Zufallswerte {
-    std::mt19937_64 gen;
-
-    template <class T> T Zahl() {
-        return T(std::uniform_int_distribution<int64_t>(std::numeric_limits<T>::min(),
-                                                        std::numeric_limits<T>::max())(gen));
-    }
-    std::string Text() {
-        std::string t(size_t(gen() % 12), ' ');
-        for (char& c : t) c = char(gen() % 256);
-        if (!t.empty()) t.front() = t.back() = 'x'; // the writer drops outer blanks
-        return t;
-    }
-    void Kopf(std::string& name) { name = Text(); }
-    void Wert(int32_t& v) { v = Zahl<int32_t>(); }
-    void Wert(int16_t& v) { v = Zahl<int16_t>(); }
-    void Wert(std::string& v) { v = Text(); }
-    bool Zusatzwerte() const { return true; }
-    void Klar(int32_t& v) { v = Zahl<int32_t>(); }
-    void Karte(Spielzustand& s) {
-        static const std::vector<int32_t> werte = AlleFeldwerte();
-        KarteBemessen(s, int32_t(15 + gen() % 30), int32_t(10 + gen() % 20));
-        for (int32_t x = 1; x <= s.Kartenbreite; ++x)
-            for (int32_t y = 1; y <= s.Kartenhöhe; ++y) s.Kartenfelder[x][y] = werte[gen() % werte.size()];
-    }
-
-    Arbeitslisten Listen() {
-        Arbeitslisten listen;
-        for (size_t i = 0; i < listen.size(); ++i)
-            for (size_t n = gen() % 30; n > 0; --n) {
-                if (i >= ErsterKursblock) listen[i].push_back(forms::Text(Zahl<int16_t>()));
-                // A record's separator; a trade book begins with a record.
-                else if (i == 0 && !listen[i].empty() && gen() % 4 == 0)
-                    listen[i].push_back("");
-                else
-                    listen[i].push_back("Zeile " + std::to_string(gen() % 1000) + " äöü");
-            }
-        return listen;
-    }
-};
 
 TEST(Spielstandformat, EveryValueWithinItsWidthComesBackUnchanged) {
     for (uint64_t saat = 1; saat <= 20; ++saat) {

@@ -2,6 +2,8 @@
 
 #include "forms/Zahlen.h"
 #include "forms/Zufall.h"
+#include "map/Feldwert.h"
+#include "savegame/Spielstandformat.h"
 #include "state/Startwerte.h"
 
 Spielzustand NeuesGespeichertesSpiel() {
@@ -51,4 +53,32 @@ std::string Verschlüsselt(std::string_view text) {
 
 std::string Klartext(std::string_view zeile) {
     return code().Decodieren(zeile, Codierungszahl);
+}
+
+std::string Zufallswerte::Text() {
+    std::string t(size_t(gen() % 12), ' ');
+    for (char& c : t) c = char(gen() % 256);
+    if (!t.empty()) t.front() = t.back() = 'x'; // the writer drops outer blanks
+    return t;
+}
+
+void Zufallswerte::Karte(Spielzustand& s) {
+    static const std::vector<int32_t> werte = AlleFeldwerte();
+    KarteBemessen(s, int32_t(15 + gen() % 30), int32_t(10 + gen() % 20));
+    for (int32_t x = 1; x <= s.Kartenbreite; ++x)
+        for (int32_t y = 1; y <= s.Kartenhöhe; ++y) s.Kartenfelder[x][y] = werte[gen() % werte.size()];
+}
+
+Arbeitslisten Zufallswerte::Listen() {
+    Arbeitslisten listen;
+    for (size_t i = 0; i < listen.size(); ++i)
+        for (size_t n = gen() % 30; n > 0; --n) {
+            if (i >= ErsterKursblock) listen[i].push_back(forms::Text(Zahl<int16_t>()));
+            // A record's separator; a trade book begins with a record.
+            else if (i == 0 && !listen[i].empty() && gen() % 4 == 0)
+                listen[i].push_back("");
+            else
+                listen[i].push_back("Zeile " + std::to_string(gen() % 1000) + " äöü");
+        }
+    return listen;
 }

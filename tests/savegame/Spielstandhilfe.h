@@ -6,6 +6,7 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,3 +24,24 @@ std::string Dateitext(const std::vector<std::string>& zeilen);
 // The scrambled line of a text, and the text of a scrambled line.
 std::string Verschlüsselt(std::string_view text);
 std::string Klartext(std::string_view zeile);
+
+// Every value the walk of the save file visits, drawn at random within its width (Spielstandwerte
+// with this visitor); texts of any bytes, a map of valid fields.
+struct Zufallswerte {
+    std::mt19937_64 gen;
+
+    template <class T> T Zahl() {
+        return T(std::uniform_int_distribution<int64_t>(std::numeric_limits<T>::min(),
+                                                        std::numeric_limits<T>::max())(gen));
+    }
+    std::string Text();
+    void Kopf(std::string& name) { name = Text(); }
+    void Wert(int32_t& v) { v = Zahl<int32_t>(); }
+    void Wert(int16_t& v) { v = Zahl<int16_t>(); }
+    void Wert(std::string& v) { v = Text(); }
+    bool Zusatzwerte() const { return true; }
+    void Klar(int32_t& v) { v = Zahl<int32_t>(); }
+    void Karte(Spielzustand& s);
+    // Lists of the forms their owners write: trade-book records, messages, 16-bit prices.
+    Arbeitslisten Listen();
+};
