@@ -5,7 +5,7 @@
 #include "forms/Programmordner.h"
 #include "forms/Zufall.h"
 #include "main/Fensterdienste.h"
-#include "main/Meldungen.h"
+#include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "state/Laufzeit.h"
@@ -97,7 +97,7 @@ void BM_Rundenende(benchmark::State& state) {
             ListLauf.Leeren();
             ++gespielt;
             // The enemies may fight each other out of the game; a new game goes on on the same map.
-            if (s.Spielstatus == 2) {
+            if (s.Spielstatus == Spielstand::Vorbei) {
                 state.PauseTiming();
                 beginnen();
                 state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
+#include "forms/Zeitweise.h"
 
 #include <QKeyEvent>
 #include <QStyleFactory>
@@ -23,13 +24,17 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
-    struct Tiefe {
-        Tiefe() { ++Handlertiefe(); }
-        ~Tiefe() {
-            if (--Handlertiefe() == 0) Aufräumen();
-        }
-    } tiefe;
+    bool verbraucht;
+    {
+        Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+        verbraucht = Zustellen(empfänger, ereignis);
+    }
+    // Windows closed under a handler are destroyed once the outermost one has returned.
+    if (Handlertiefe() == 0) Aufräumen();
+    return verbraucht;
+}
 
+bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
         auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
         if (fenster && fenster->Geladen()) {

@@ -10,6 +10,9 @@ class Anwendung : public QApplication {
 public:
     Anwendung(int& argc, char** argv);
     bool notify(QObject* empfänger, QEvent* ereignis) override;
+
+private:
+    bool Zustellen(QObject* empfänger, QEvent* ereignis);
 };
 
 } // namespace forms

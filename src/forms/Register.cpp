@@ -1,6 +1,7 @@
 #include "forms/Register.h"
 
 #include "forms/Host.h"
+#include "forms/Zeitweise.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -42,14 +43,8 @@ Form* Registerzugang::Finden(std::type_index art) {
 void Registerzugang::Laden(std::type_index art, Form* f) {
     geladen().push_back({art, f});
     f->geladen_ = true;
-    ++Handlertiefe();
-    try {
-        f->Form_Load();
-    } catch (...) {
-        --Handlertiefe();
-        throw;
-    }
-    --Handlertiefe();
+    Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+    f->Form_Load();
 }
 
 void Zeigen(Form& f) {
@@ -67,15 +62,13 @@ void ModalZeigen(Form& f) {
 bool Unload(Form& f) {
     if (!f.Geladen()) return true;
     if (f.imEntladen_) return false;
-    f.imEntladen_ = true;
+    Zeitweise entladen(f.imEntladen_, true);
     int Cancel = 0;
-    ++Handlertiefe();
-    f.Form_Unload(Cancel);
-    --Handlertiefe();
-    if (Cancel != 0 || !f.Geladen()) {
-        f.imEntladen_ = false;
-        return !f.Geladen();
+    {
+        Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+        f.Form_Unload(Cancel);
     }
+    if (Cancel != 0 || !f.Geladen()) return !f.Geladen();
     f.geladen_ = false;
     Austragen(&f);
     // A closed window takes no more timer events; its widgets stay valid until it is destroyed.
@@ -83,7 +76,6 @@ bool Unload(Form& f) {
     const bool sichtbar = f.isVisible();
     f.hide();
     if (!sichtbar) emit f.Verborgen();
-    f.imEntladen_ = false;
     abzubauen().push_back(&f);
     QTimer::singleShot(0, [] { Aufräumen(); });
     return true;
@@ -110,10 +102,8 @@ void AlleEntladen() {
         f->hide();
         abzubauen().push_back(f);
     }
-    const int tiefe = Handlertiefe();
-    Handlertiefe() = 0;
+    Zeitweise tiefe(Handlertiefe(), 0);
     Aufräumen();
-    Handlertiefe() = tiefe;
 }
 
 } // namespace forms

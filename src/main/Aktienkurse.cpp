@@ -2,7 +2,7 @@
 
 #include "forms/Zahlen.h"
 #include "forms/Zufall.h"
-#include "main/Listendateien.h"
+#include "services/Listendateien.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>

@@ -26,7 +26,7 @@ bool Angriff(Rundenkontext& k, Feind e, Schlacht schlacht, ProFeind<int16_t>& ma
     k.fenster.IndustrieSchließen();
     schlacht(k, ParteiSpieler, Nr(e));
     SpielendePrüfen(k, ParteiSpieler, Nr(e));
-    if (k.s.Spielstatus == 2) return false;
+    if (k.s.Spielstatus == Spielstand::Vorbei) return false;
     // Also a refused attack uses up this turn's attack on that enemy.
     marke[e] = 1;
     k.fenster.Normalzeiger();

@@ -2,7 +2,7 @@
 // The two random events from turn 15 on: an uprising, held down by the units keeping order, and a
 // trade war, held off by the escorts. Both are told only by help topics.
 
-#include "main/Hilfethemen.h"
+#include "services/Hilfethemen.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "forms/Zufall.h"
 #include "main/Angriffe.h"
 #include "main/Spielende.h"
-#include "main/Sättigung.h"
+#include "services/Sättigung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ void FeindZug(Rundenkontext& k) {
     if (s.SchlachtFeindMilitär >= 1)
         LandschlachtAusführen(k, s.SchlachtFeindMilitär, s.SchlachtGegnerMilitär);
     SpielendePrüfen(k, s.SchlachtFeindMilitär, s.SchlachtGegnerMilitär);
-    if (s.Spielstatus == 2) return;
+    if (s.Spielstatus == Spielstand::Vorbei) return;
 
     // Both weights before the naval battle, which counts into its history.
     const auto land = Schlachtgewichte(s.KampfverlaufMilitär);

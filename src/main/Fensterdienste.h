@@ -62,7 +62,7 @@ public:
     // Unloads frmSEM and frmSES.
     virtual void SchlachtfensterSchließen() = 0;
     // The end windows, each modal: defeat by loss of forces, defeat by debt, victory (whose
-    // "Speichern" sets Spielstatus to 2, the signal "save and play on"), then the score sheet.
+    // "Speichern" sets GewonnenSpeichern, the request "save and play on"), then the score sheet.
     virtual void VerlorenEZeigen() = 0;
     virtual void VerlorenGZeigen() = 0;
     virtual void GewonnenZeigen() = 0;

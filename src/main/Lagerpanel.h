@@ -30,6 +30,3 @@ std::string Lagertext(const Spielzustand& s, Ware w);
 
 // The four foods whose label answers a click.
 std::optional<Nahrungsart> NahrungVon(Ware w);
-
-// "Benötigt: 7; Transport: 3; auf Lager: 12".
-std::string Nahrungsinfo(const Spielzustand& s, Nahrungsart n);

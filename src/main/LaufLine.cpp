@@ -1,11 +1,11 @@
 #include "main/LaufLine.h"
 
 #include "main/Fensterdienste.h"
-#include "main/Listendateien.h"
-#include "main/Meldungen.h"
 #include "main/Meldungslog.h"
 #include "savegame/Code.h"
 #include "savegame/Zeilenschreiber.h"
+#include "services/Listendateien.h"
+#include "services/Meldungen.h"
 
 #include <vector>
 

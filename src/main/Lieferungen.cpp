@@ -1,23 +1,9 @@
 #include "main/Lieferungen.h"
 
-#include "main/Sättigung.h"
+#include "services/Bevölkerung.h"
+#include "services/Frachtraum.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
-
-int64_t HandelsschiffskapazitätVon(const Spielzustand& s) {
-    int64_t raum = 0;
-    for (int t = Nr(Schiffstyp::Handelsschiffe); t <= Nr(Schiffstyp::Frachter); ++t) {
-        const auto typ = static_cast<Schiffstyp>(t);
-        raum += int64_t{Laderaum(typ)} * s.Schiffe[typ];
-    }
-    return raum;
-}
-
-int64_t Arbeitseinheiten(const Spielzustand& s) {
-    int64_t einheiten = 0;
-    for (Ausbildungsstufe a : Alle<Ausbildungsstufe>())
-        einheiten += int64_t{Arbeitskräfte(a)} * s.Arbeiter[a];
-    return einheiten;
-}
 
 Hilfethemen Lieferungen(Spielzustand& s) {
     for (Ausbildungsstufe a : Alle<Ausbildungsstufe>()) Dazu(s.Arbeiter[a], s.Arbeiterausbildung[a]);
@@ -47,6 +33,5 @@ Hilfethemen Lieferungen(Spielzustand& s) {
 void Marktlieferungen(Spielzustand& s) {
     for (Fertigware f : Alle<Fertigware>()) Dazu(s.Lagerbestand[WareVon(f)], s.FKauf[f]);
     for (Rohware n : Alle<Rohware>()) Dazu(s.Lagerbestand[WareVon(n)], s.NKauf[n]);
-    for (int f = Nr(Fabrik::Sägewerk); f <= Nr(Fabrik::Ölraffinerie); ++f)
-        Dazu(s.Kapazität[f], 5 * int64_t{s.Erweiterung[f]});
+    for (Fabrik f : s.Erweiterung.Indizes()) Dazu(s.Kapazität[f], 5 * int64_t{s.Erweiterung[f]});
 }

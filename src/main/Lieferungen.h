@@ -1,7 +1,7 @@
 #pragma once
 // The deliveries of the turn end: what was ordered during the turn arrives.
 
-#include "main/Hilfethemen.h"
+#include "services/Hilfethemen.h"
 
 #include <cstdint>
 
@@ -14,9 +14,3 @@ Hilfethemen Lieferungen(Spielzustand& s);
 
 // After the trade-war check: the market purchases arrive and ordered capacity expansions take effect.
 void Marktlieferungen(Spielzustand& s);
-
-// 2 × Handelsschiffe + 4 × Große Handelsschiffe + 8 × Schaufelraddampfer + 4 × Klipper + 16 × Frachter.
-int64_t HandelsschiffskapazitätVon(const Spielzustand& s);
-
-// The labour units of the workforce: 1 per unskilled worker, 2 per Facharbeiter, 4 per Meister.
-int64_t Arbeitseinheiten(const Spielzustand& s);

@@ -2,7 +2,7 @@
 
 #include "forms/Zahlen.h"
 #include "forms/Zufall.h"
-#include "main/Sättigung.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
 #include <cmath>

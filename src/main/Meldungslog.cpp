@@ -1,9 +1,9 @@
 #include "main/Meldungslog.h"
 
 #include "forms/Programmordner.h"
-#include "main/Listendateien.h"
-#include "main/Meldungen.h"
 #include "savegame/Zeilenschreiber.h"
+#include "services/Listendateien.h"
+#include "services/Meldungen.h"
 
 void WarteschlangeProtokollieren(Meldungen& ListLauf) {
     if (ListLauf.Leer()) return;

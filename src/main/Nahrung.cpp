@@ -1,8 +1,8 @@
 #include "main/Nahrung.h"
 
-#include "main/Lieferungen.h"
-#include "main/Meldungen.h"
-#include "main/Sättigung.h"
+#include "services/Bevölkerung.h"
+#include "services/Meldungen.h"
+#include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
@@ -11,10 +11,6 @@
 namespace {
 
 using G = Arbeitergruppe;
-
-constexpr G Nichtbauern[] = {
-    G::BergmännerKohle,           G::BergmännerEisen, G::BergmännerGold, G::LandwirteBaumwollanbau,
-    G::ViehzüchterWollproduktion, G::Förster,         G::Pferdezüchter,  G::Ölarbeiter};
 
 struct Sterbegruppe {
     G Gruppe;
@@ -34,19 +30,8 @@ constexpr Sterbegruppe Sterbefolge[] = {
 
 } // namespace
 
-int64_t Bevölkerung(const Spielzustand& s) {
-    int64_t p = 0;
-    for (Ausbildungsstufe a : Alle<Ausbildungsstufe>()) p += s.Arbeiter[a];
-    for (G g : Nichtbauern) p += s.Rohstoffarbeiter[g];
-    return p;
-}
-
 Nahrungsergebnis NahrungVerteilen(Spielzustand& s, Meldungen& ListLauf) {
-    const int64_t P = Bevölkerung(s);
-    Setzen(s.Nahrungsbedarf[Nahrungsart::Getreide], P);
-    Setzen(s.Nahrungsbedarf[Nahrungsart::Obst], P / 2);
-    Setzen(s.Nahrungsbedarf[Nahrungsart::Fleisch], P / 4);
-    Setzen(s.Nahrungsbedarf[Nahrungsart::Fisch], P / 4);
+    const int64_t P = NahrungsbedarfBerechnen(s);
 
     // The unfed: each food's shortfall in persons, the largest kept.
     int64_t H = 0;

@@ -20,6 +20,3 @@ struct Nahrungsergebnis {
 // unskilled workers and seven groups of raw-material workers. The labour pool is refilled from the
 // survivors.
 Nahrungsergebnis NahrungVerteilen(Spielzustand& s, Meldungen& ListLauf);
-
-// All workers and the raw-material workers of the eight groups that grow no food.
-int64_t Bevölkerung(const Spielzustand& s);

@@ -1,5 +1,6 @@
 #include "main/Rundenende.h"
 
+#include "forms/Zeitweise.h"
 #include "main/Aktienkurse.h"
 #include "main/Ereignisse.h"
 #include "main/Feindzug.h"
@@ -8,10 +9,10 @@
 #include "main/Markt.h"
 #include "main/Nahrung.h"
 #include "main/Spielende.h"
-#include "main/Sättigung.h"
 #include "main/Transportlimits.h"
 #include "main/Unterhalt.h"
 #include "main/Überlauf.h"
+#include "services/Sättigung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -27,9 +28,10 @@ void Autospeichern(Rundenkontext& k) {
     Dazu(s.AutoSpeichernZähler, 1);
     if (s.AutoSpeichernZähler < s.AutoSpeichernIntervall) return;
     // The autosave holds the state before anything of this turn end happened.
-    k.l.AutoSpeichernLäuft = 1;
-    k.fenster.SpielSpeichern();
-    k.l.AutoSpeichernLäuft = 0;
+    {
+        forms::Zeitweise läuft(k.l.AutoSpeichernLäuft, 1);
+        k.fenster.SpielSpeichern();
+    }
     s.AutoSpeichernZähler = 0;
 }
 
@@ -74,7 +76,7 @@ void RundeBeenden(Rundenkontext& k) {
     fenster.IndustrieSchließen();
 
     Öffnen(fenster, Lieferungen(s));
-    if (s.Spielstatus != 1) Öffnen(fenster, HandelskriegPrüfen(s, k.zufall));
+    if (s.Spielstatus != Spielstand::GewonnenWeiter) Öffnen(fenster, HandelskriegPrüfen(s, k.zufall));
     Marktlieferungen(s);
     TransportlimitsBerechnen(s, k.ListLauf);
     const Nahrungsergebnis nahrung = NahrungVerteilen(s, k.ListLauf);
@@ -89,17 +91,17 @@ void RundeBeenden(Rundenkontext& k) {
     VerkäufeBezahlen(s);
 
     s.HandelsbuchRunde = 0;
-    l.Warenbilder = 0;
-    l.Rundenabschluss = 1;
-    s.Hintergrund = 0;
-    s.Geräusche = 0;
-    UnterhaltBezahlen(s);
-    Dazu(s.Runde, 1);
-    Neubuchung(k);
-    s.Geräusche = fenster.KeineGeräuscheAngekreuzt() ? 0 : 1;
-    s.Hintergrund = fenster.KeinenHintergrundAngekreuzt() ? 0 : 1;
-    l.Rundenabschluss = 0;
-    l.Warenbilder = 1;
+    {
+        forms::Zeitweise warenbilder(l.Warenbilder, 0);
+        forms::Zeitweise abschluss(l.Rundenabschluss, 1);
+        s.Hintergrund = 0;
+        s.Geräusche = 0;
+        UnterhaltBezahlen(s);
+        Dazu(s.Runde, 1);
+        Neubuchung(k);
+        s.Geräusche = fenster.KeineGeräuscheAngekreuzt() ? 0 : 1;
+        s.Hintergrund = fenster.KeinenHintergrundAngekreuzt() ? 0 : 1;
+    }
 
     PreiseBewegen(s, k.zufall);
     AktienkurseBewegen(s, k.zufall);
@@ -107,13 +109,13 @@ void RundeBeenden(Rundenkontext& k) {
     fenster.HauptlabelsSetzen(s.Geld, s.Runde);
     s.SonstigerSaldo = s.Geld;
 
-    if (s.Spielstatus != 1) {
+    if (s.Spielstatus != Spielstand::GewonnenWeiter) {
         SpielendePrüfen(k);
-        if (s.Spielstatus == 2) return;
+        if (s.Spielstatus == Spielstand::Vorbei) return;
     }
     Öffnen(fenster, AufstandPrüfen(s, k.zufall, nahrung.Bevölkerung));
 
-    if (s.Spielstatus != 1) {
+    if (s.Spielstatus != Spielstand::GewonnenWeiter) {
         for (Feind e : Alle<Feind>())
             if (s.FeindAktiv[e] == 1) fenster.AngriffsknöpfeFreigeben(e);
         s.AngegriffenMilitär.Füllen(0);
@@ -122,5 +124,5 @@ void RundeBeenden(Rundenkontext& k) {
         KampfverlaufAltern(s);
     }
     // After a game over in the enemy turn the main window is gone; the end check reset the pointer.
-    if (s.Spielstatus != 2) fenster.Normalzeiger();
+    if (s.Spielstatus != Spielstand::Vorbei) fenster.Normalzeiger();
 }

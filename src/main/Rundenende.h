@@ -7,7 +7,7 @@
 struct Spielzustand;
 
 // cmdRundebeenden_Click without the button: every step in its fixed order. It returns early when the
-// end check ends the game (Spielstatus 2); a won game played on (Spielstatus 1) has no trade war, no
+// end check ends the game (Spielstand::Vorbei); a won game played on (GewonnenWeiter) has no trade war, no
 // end check and no enemy turn.
 void RundeBeenden(Rundenkontext& k);
 

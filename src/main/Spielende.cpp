@@ -1,9 +1,9 @@
 #include "main/Spielende.h"
 
 #include "main/Fensterdienste.h"
-#include "main/Meldungen.h"
-#include "map/Feldwert.h"
+#include "services/Meldungen.h"
 #include "state/Bezeichnungen.h"
+#include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -26,11 +26,12 @@ bool FeindHatStreitkräfte(const Spielzustand& s, int e) {
 }
 
 void SpielVerlassen(Rundenkontext& k) {
-    k.s.Spielstatus = 2;
+    k.s.Spielstatus = Spielstand::Vorbei;
     k.fenster.MenüZeigen();
     k.l.Rückkehrstatus = 1;
     k.fenster.HauptfensterSchließen();
-    // Left at 1, a game loaded later from the menu would close its main window without asking.
+    // Not the value before: left at 1 (or 2), a game loaded later from the menu would close its main
+    // window without asking.
     k.l.Rückkehrstatus = 0;
 }
 
@@ -52,7 +53,7 @@ void LandÜbergeben(Spielzustand& s, int e, int w) {
 
 void SpielendePrüfen(Rundenkontext& k, std::optional<int> erste, std::optional<int> zweite) {
     Spielzustand& s = k.s;
-    const bool vorherLaufend = s.Spielstatus == 0;
+    const bool vorherLaufend = s.Spielstatus == Spielstand::Läuft;
 
     const bool ohneStreitkräfte = !HatStreitkräfte(s);
     const bool ohneGeld = s.Geld < 0;
@@ -95,11 +96,12 @@ void SpielendePrüfen(Rundenkontext& k, std::optional<int> erste, std::optional<
     k.fenster.SchlachtfensterSchließen();
     k.fenster.GewonnenZeigen();
     k.fenster.PunktewertungZeigen();
-    if (s.Spielstatus == 2) {
+    if (k.l.GewonnenSpeichern == 1) {
         // "Speichern" in the victory window: save and play on.
-        s.Spielstatus = 1;
+        k.l.GewonnenSpeichern = 0;
+        s.Spielstatus = Spielstand::GewonnenWeiter;
         k.fenster.SpeicherbefehlAusführen();
-    } else if (s.Spielstatus == 0) {
+    } else if (s.Spielstatus == Spielstand::Läuft) {
         SpielVerlassen(k);
     }
 }

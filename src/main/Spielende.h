@@ -6,12 +6,12 @@
 #include <optional>
 
 // The parties of the battle just fought or attempted, in the order given to the battle set-up; the
-// turn end gives none. Reads out as Spielstatus: 2 = the game is over and the main window closed.
+// turn end gives none. Reads out as Spielstatus: Vorbei = the game is over and the main window closed.
 //   Defeat: no land unit and no warship left, or money below 0; both may be told in one call. The
 //   game ends there: nothing is eliminated, nothing is won.
 //   Elimination: an active enemy without forces leaves the game; its land goes to the other party
 //   of the battle (without a battle it stays as it is).
-//   Victory: every enemy gone. Told and scored only once: only while Spielstatus was 0 on entry.
+//   Victory: every enemy gone. Told and scored only once: only while the game was running (Läuft) on entry.
 void SpielendePrüfen(Rundenkontext& k, std::optional<int> erste = std::nullopt,
                      std::optional<int> zweite = std::nullopt);
 

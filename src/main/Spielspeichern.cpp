@@ -1,8 +1,7 @@
 #include "main/Spielspeichern.h"
 
-#include "forms/Register.h"
-#include "main/frmHaupt.h"
 #include "savegame/Speichervorgang.h"
+#include "services/Meldungen.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ std::function<void()>& speicherer() {
 void SpielSpeichern() {
     if (speicherer())
         speicherer()();
-    else if (frmHaupt* haupt = forms::IfLoaded<frmHaupt>())
-        SpielSpeichernAusführen(haupt->ListLauf);
+    else
+        SpielSpeichernAusführen(meldungen());
 }
 
 void SpielSpeichernSetzen(std::function<void()> s) {

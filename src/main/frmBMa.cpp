@@ -1,13 +1,13 @@
 #include "main/frmBMa.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Hilfe.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
 #include "main/Meldungslog.h"
-#include "main/frmHaupt.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
 
 #include <QCollator>
 #include <QDate>
@@ -90,9 +90,7 @@ void frmBMa::MeldungenLaden() {
         Sortiert(lstMeldungen, verlauf.Zeilen);
     }
     lblAdbM->setText(Q(forms::Text(verlauf.Anzahl)));
-    // Once the main window is gone no line is waiting; asking it must not bring it back.
-    const frmHaupt* haupt = forms::IfLoaded<frmHaupt>();
-    lblNiW->setText(Q(forms::Text(haupt ? int64_t(haupt->ListLauf.Anzahl()) : 0)));
+    lblNiW->setText(Q(forms::Text(int64_t(meldungen().Anzahl()))));
 }
 
 void frmBMa::cmdAktualisieren_Click() {

@@ -2,6 +2,7 @@
 
 #include "main/frmHaupt.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Titelleiste.h"
 #include "forms/Twips.h"
@@ -11,7 +12,8 @@
 #include "main/LaufLineAnzeige.h"
 #include "main/Minikarte.h"
 #include "resources/LumoDLL.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
+#include "services/Nahrungsinfo.h"
 #include "state/Spielzustand.h"
 
 #include <QEvent>
@@ -271,13 +273,13 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
 
 frmHaupt::~frmHaupt() = default;
 
-QLabel* frmHaupt::lblWare(Ware w) const {
+QLabel* frmHauptSteuerelemente::lblWare(Ware w) const {
     for (size_t i = 0; i < Lagerwaren.size(); ++i)
         if (Lagerwaren[i].ware == w) return Lagerzahlen[i];
     return nullptr;
 }
 
-QLabel* frmHaupt::picWare(Ware w) const {
+QLabel* frmHauptSteuerelemente::picWare(Ware w) const {
     for (size_t i = 0; i < Lagerwaren.size(); ++i)
         if (Lagerwaren[i].ware == w) return Lagerbilder[i];
     return nullptr;
@@ -331,6 +333,21 @@ void frmHaupt::Form_Load() {
 
     Zentrieren(*this);
     Timer->start();
+}
+
+void frmHaupt::Auffrischen(forms::Anzeige was) {
+    using forms::Anzeige;
+    const Spielzustand& s = spiel();
+    if (Enthält(was, Anzeige::Geld)) lblG->setText(Q(forms::Text(s.Geld)));
+    if (Enthält(was, Anzeige::Runde)) lblR->setText(Q(forms::Text(s.Runde)));
+    if (Enthält(was, Anzeige::Lager)) LagerbeständeAktualisieren();
+    if (Enthält(was, Anzeige::Abteilungsmarken)) AbteilungsmarkenZeigen();
+    if (Enthält(was, Anzeige::Lagerpanel)) LagerpanelZeigen(s.LagerbeständeAnzeigen != 0);
+    if (Enthält(was, Anzeige::Minikarte)) Übersichtgenerieren();
+}
+
+void frmHaupt::Infozeile(const std::string& text) {
+    lblInfo->setText(Q(text));
 }
 
 void frmHaupt::LagerbeständeAktualisieren() {

@@ -1,12 +1,13 @@
 #pragma once
 // The main window of a running game: money, turn and info line, the stock panel, the mini map and
 // the ticker; the department buttons, "Runde beenden", the attack buttons, the settings, save, load
-// and the way back to the main menu. Other windows queue their messages in its ListLauf.
+// and the way back to the main menu. Its ticker shows the game's message queue (meldungen()); other
+// windows refresh it by name through forms::Auffrischen and never touch its controls.
 
 #include "forms/Form.h"
+#include "forms/Hauptfenster.h"
 #include "forms/Schaltfläche.h"
 #include "main/LaufLine.h"
-#include "main/Meldungen.h"
 #include "state/Aufzählungen.h"
 
 #include <QCheckBox>
@@ -53,67 +54,9 @@ private:
     std::function<void()> klick_;
 };
 
-class frmHaupt : public forms::Form {
-public:
-    frmHaupt();
-    ~frmHaupt() override;
-    void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
-    std::string Hilfethema() const override { return "Haupt - Menü"; }
-
-    // ---- Called by other windows ----
-    // The 19 stock labels from Lagerbestand.
-    void LagerbeständeAktualisieren();
-    // Sizes the mini map to the map and draws it.
-    void Übersichtgenerieren();
-    // Shows or hides the 38 controls of the stock panel (warehouse check box, loader).
-    void LagerpanelZeigen(bool sichtbar);
-    // After a load: the queue emptied without logging it, every ticker box back at its start.
-    void LaufLineLeeren();
-    // After a load: the ticker speed 1 to 3 as the slider sets it; any other value changes nothing.
-    void TempoÜbernehmen(int tempo);
-    // After a load: each department's mark from AbteilungBesucht.
-    void AbteilungsmarkenZeigen();
-    // After a load: labels, attack buttons, settings, marks, ticker and stock panel from the state.
-    void NachLadenEinstellen();
-
-    // ---- Handlers ----
-    void cmdRundebeenden_Click();
-    void cmdFAM_Click(int Index);
-    void cmdFAS_Click(int Index);
-    void cmdIndustrie_Click();
-    void cmdTransportwesen_Click();
-    void cmdWaren_Click();
-    void cmdTechnologien_Click();
-    void cmdHandelsbuch_Click();
-    void cmdBankwesen_Click();
-    void cmdStatistik_Click();
-    void cmdHilfeInhalt_Click();
-    void cmdHilfeIndex_Click();
-    void cmdInfo_Click();
-    void mnuHilfe1_Click();
-    void mnuHilfe2_Click();
-    void mnuInfo_Click();
-    void mnuBisherigeMeldungenanzeigen_Click();
-    void CheckAS_Click();
-    void CheckKH_Click();
-    void txtAS_LostFocus();
-    void SliderLLG_Change();
-    void cmdSpeichern_Click();
-    void cmdLaden_Click();
-    void cmdZurück_Click();
-    void picKarte_Click();
-    // picBaumwolle_Click and the others: the good's word in the info line.
-    void Lagerbild_Click(Ware w);
-    // lblGetreide_Click, lblObst_Click, lblFleisch_Click, lblFisch_Click.
-    void Nahrungszahl_Click(Nahrungsart n);
-    void Timer_Timer();
-    // Right mouse button released over the free area, or over the ticker.
-    void Form_MouseUp();
-    void txt_MouseUp();
-
-    // ---- Controls ----
+// The main window's controls, named as the window's design names them. Only the window itself and its
+// tests reach them (frmHaupt::Steuerelemente()).
+struct frmHauptSteuerelemente {
     forms::Schaltfläche* cmd;
     QLabel* lblG;
     QLabel* lblR;
@@ -155,21 +98,94 @@ public:
     // The stock panel in its order (Lagerwaren): pic<Ware> and lbl<Ware>.
     std::array<Klickbeschriftung*, 19> Lagerbilder{};
     std::array<Klickbeschriftung*, 19> Lagerzahlen{};
-    QLabel* lblWare(Ware w) const;
-    QLabel* picWare(Ware w) const;
 
     QMenu* mnuH;
     QMenu* mnuBMa;
     QTimer* Timer;
 
-    // The message queue; the ticker takes its lines from the front.
-    Meldungen ListLauf;
     // The ticker's ring of boxes and its two flags; LaufLineAnzeige shows it.
     LaufLine Laufband;
     std::unique_ptr<LaufLineAnzeige> Laufanzeige;
-    // "1" from the factory-expansion dialog when the player confirms.
-    int Tag = 0;
     std::array<std::string, 6> Feindfarben; // 1..5, by Feind
+
+    QLabel* lblWare(Ware w) const;
+    QLabel* picWare(Ware w) const;
+};
+
+class frmHaupt : public forms::Form, public forms::Hauptfensteransicht, private frmHauptSteuerelemente {
+public:
+    frmHaupt();
+    ~frmHaupt() override;
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    bool Form_KeyDown(int KeyCode, int Shift) override;
+    std::string Hilfethema() const override { return "Haupt - Menü"; }
+
+    // ---- What other windows ask for, by name (forms::Auffrischen, forms::Infozeile) ----
+    void Auffrischen(forms::Anzeige was) override;
+    void Infozeile(const std::string& text) override;
+    int Left() const override { return LeftTwips(); }
+    int Top() const override { return TopTwips(); }
+    int Width() const override { return WidthTwips(); }
+    int Height() const override { return HeightTwips(); }
+    // "1" from the factory-expansion dialog when the player confirms.
+    int& Tag() override { return tag_; }
+
+    // ---- Called by the shell and the loader ----
+    // The 19 stock labels from Lagerbestand.
+    void LagerbeständeAktualisieren();
+    // Sizes the mini map to the map and draws it.
+    void Übersichtgenerieren();
+    // Shows or hides the 38 controls of the stock panel (warehouse check box, loader).
+    void LagerpanelZeigen(bool sichtbar);
+    // After a load: the queue emptied without logging it, every ticker box back at its start.
+    void LaufLineLeeren();
+    // After a load: the ticker speed 1 to 3 as the slider sets it; any other value changes nothing.
+    void TempoÜbernehmen(int tempo);
+    // After a load: each department's mark from AbteilungBesucht.
+    void AbteilungsmarkenZeigen();
+    // After a load: labels, attack buttons, settings, marks, ticker and stock panel from the state.
+    void NachLadenEinstellen();
+    // cmdFAM(e) and cmdFAS(e) of an enemy not on the map or out of the game.
+    void AngriffsknöpfeSperren(Feind e);
+
+    // ---- Handlers ----
+    void cmdRundebeenden_Click();
+    void cmdFAM_Click(int Index);
+    void cmdFAS_Click(int Index);
+    void cmdIndustrie_Click();
+    void cmdTransportwesen_Click();
+    void cmdWaren_Click();
+    void cmdTechnologien_Click();
+    void cmdHandelsbuch_Click();
+    void cmdBankwesen_Click();
+    void cmdStatistik_Click();
+    void cmdHilfeInhalt_Click();
+    void cmdHilfeIndex_Click();
+    void cmdInfo_Click();
+    void mnuHilfe1_Click();
+    void mnuHilfe2_Click();
+    void mnuInfo_Click();
+    void mnuBisherigeMeldungenanzeigen_Click();
+    void CheckAS_Click();
+    void CheckKH_Click();
+    void txtAS_LostFocus();
+    void SliderLLG_Change();
+    void cmdSpeichern_Click();
+    void cmdLaden_Click();
+    void cmdZurück_Click();
+    void picKarte_Click();
+    // picBaumwolle_Click and the others: the good's word in the info line.
+    void Lagerbild_Click(Ware w);
+    // lblGetreide_Click, lblObst_Click, lblFleisch_Click, lblFisch_Click.
+    void Nahrungszahl_Click(Nahrungsart n);
+    void Timer_Timer();
+    // Right mouse button released over the free area, or over the ticker.
+    void Form_MouseUp();
+    void txt_MouseUp();
+
+    // For the window's tests.
+    const frmHauptSteuerelemente& Steuerelemente() const { return *this; }
 
 private:
     friend class Hauptfensterdienste;
@@ -182,5 +198,6 @@ private:
     void HintergrundSetzen();
 
     std::unique_ptr<Fensterdienste> dienste_;
+    int tag_ = 0;
     bool rundeLäuft_ = false;
 };

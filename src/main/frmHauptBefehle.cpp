@@ -1,12 +1,14 @@
 // The main window's commands: departments, help and About, keys and pop-up menus, the settings,
 // save and load, and leaving the game.
 
+#include "forms/Fensterbau.h"
 #include "forms/Hilfe.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
+#include "forms/Zeitweise.h"
 #include "main/Spielspeichern.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
@@ -14,7 +16,7 @@
 #include "map/frmÜbersicht.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
 #include "shell/Spielladen.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMenü.h"
@@ -187,9 +189,10 @@ void frmHaupt::cmdSpeichern_Click() {
 
 void frmHaupt::cmdLaden_Click() {
     forms::Sanduhr();
-    laufzeit().LadenLäuft = 1;
-    SpielLaden();
-    laufzeit().LadenLäuft = 0;
+    {
+        forms::Zeitweise läuft(laufzeit().LadenLäuft, 1);
+        SpielLaden();
+    }
     // Also after a cancelled load: the running game's map and stocks are drawn anew.
     Übersichtgenerieren();
     LagerbeständeAktualisieren();
@@ -243,7 +246,7 @@ void frmHaupt::cmdZurück_Click() {
 
 void frmHaupt::Form_Unload(int& Cancel) {
     bool ja = false;
-    if (spiel().Spielstatus != 2 && laufzeit().Rückkehrstatus == 0) {
+    if (spiel().Spielstatus != Spielstand::Vorbei && laufzeit().Rückkehrstatus == 0) {
         ja = SpielAbbrechen();
         if (!ja) {
             Cancel = 1;
@@ -261,4 +264,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     forms::Unload<frmSEM>();
     forms::Unload<frmSES>();
     forms::Unload<frmInfo>();
+    // The lines of a game left in the queue go with its main window; lines queued while none is
+    // loaded wait for the next one.
+    meldungen().Leeren();
 }

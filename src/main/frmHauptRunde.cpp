@@ -1,11 +1,13 @@
 // The main window's turn end, attack buttons and ticker clock, and the window steps the rules of
 // the turn end, the battles and the end check ask for.
 
+#include "forms/Fensterbau.h"
 #include "forms/Hilfe.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
+#include "forms/Zeitweise.h"
 #include "forms/Zufall.h"
 #include "main/Angriffe.h"
 #include "main/Fensterdienste.h"
@@ -15,7 +17,7 @@
 #include "main/frmHaupt.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
 #include "shell/frmGewonnen.h"
 #include "shell/frmMenü.h"
 #include "shell/frmPunktewertung.h"
@@ -58,10 +60,7 @@ public:
         h_.cmdFAM[Nr(e)]->setEnabled(true);
         h_.cmdFAS[Nr(e)]->setEnabled(true);
     }
-    void AngriffsknöpfeSperren(Feind e) override {
-        h_.cmdFAM[Nr(e)]->setEnabled(false);
-        h_.cmdFAS[Nr(e)]->setEnabled(false);
-    }
+    void AngriffsknöpfeSperren(Feind e) override { h_.AngriffsknöpfeSperren(e); }
 
     void LandschlachtZeigen(const Landschlachtergebnis& e) override {
         if (frmSEM* f = forms::Show<frmSEM>()) f->ErgebnisZeigen(e);
@@ -92,17 +91,16 @@ std::unique_ptr<Fensterdienste> HauptfensterdiensteFür(frmHaupt& haupt) {
 }
 
 Rundenkontext frmHaupt::Kontext() {
-    return {spiel(), laufzeit(), forms::zufall(), ListLauf, *dienste_};
+    return {spiel(), laufzeit(), forms::zufall(), meldungen(), *dienste_};
 }
 
 void frmHaupt::cmdRundebeenden_Click() {
     // A modal window of the turn end blocks the button; a nested loop of a message box must not
     // start a second turn end either.
     if (rundeLäuft_) return;
-    rundeLäuft_ = true;
+    forms::Zeitweise läuft(rundeLäuft_, true);
     Rundenkontext k = Kontext();
     RundeBeenden(k);
-    rundeLäuft_ = false;
 }
 
 void frmHaupt::cmdFAM_Click(int Index) {
@@ -116,14 +114,19 @@ void frmHaupt::cmdFAS_Click(int Index) {
 }
 
 void frmHaupt::Timer_Timer() {
-    if (Laufband.Tick(ListLauf, *dienste_))
+    if (Laufband.Tick(meldungen(), *dienste_))
         for (forms::Schaltfläche* k : {cmdWaren, cmdTechnologien, cmdHandelsbuch, cmdStatistik})
             k->BackColor(forms::Hellrot);
     Laufanzeige->Übernehmen(Laufband);
 }
 
+void frmHaupt::AngriffsknöpfeSperren(Feind e) {
+    cmdFAM[Nr(e)]->setEnabled(false);
+    cmdFAS[Nr(e)]->setEnabled(false);
+}
+
 void frmHaupt::LaufLineLeeren() {
-    ListLauf.Leeren();
+    meldungen().Leeren();
     Laufband.Zurücksetzen();
     Laufanzeige->Übernehmen(Laufband);
 }

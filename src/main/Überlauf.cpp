@@ -3,7 +3,7 @@
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
 #include "main/Fensterdienste.h"
-#include "main/Listendateien.h"
+#include "services/Listendateien.h"
 #include "savegame/Code.h"
 #include "savegame/Zeilenschreiber.h"
 #include "state/Bezeichnungen.h"

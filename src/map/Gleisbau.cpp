@@ -1,7 +1,7 @@
 #include "map/Gleisbau.h"
 
 #include "forms/Zahlen.h"
-#include "main/Meldungen.h"
+#include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // A piece costs 1000 the moment it is laid; the order checks the money only at its end and takes
 // itself back when the money fell below 0. Every refusal is silent.
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Reihe.h"
 
 #include <cstdint>

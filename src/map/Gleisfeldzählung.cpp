@@ -1,7 +1,7 @@
 #include "map/Gleisfeldzählung.h"
 
-#include "map/Feldwert.h"
-#include "shell/Spielstarten.h"
+#include "state/Feldwert.h"
+#include "services/Abbaugebiete.h"
 #include "state/Aufzählungen.h"
 #include "state/Spielzustand.h"
 

@@ -1,6 +1,6 @@
 #include "map/Kartenansicht.h"
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Kartenraster.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "map/Uebersicht.h"
 
 #include "forms/Zahlen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "main/frmHaupt.h"
-#include "map/Feldwert.h"
+#include "forms/Hauptfenster.h"
+#include "state/Feldwert.h"
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
 #include "resources/LumoDLL.h"
-#include "shell/Fensterbau.h"
+#include "forms/Fensterbau.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -156,7 +156,7 @@ void frmFdÜä::cmdOK_Click() {
     Laufzeit& l = laufzeit();
     s.Übersichtsfarbe = Arbeitsfarben;
     // The mini map only when there is a main window: editing from the map choice makes none.
-    if (frmHaupt* haupt = forms::IfLoaded<frmHaupt>()) haupt->Übersichtgenerieren();
+    forms::Auffrischen(forms::Anzeige::Minikarte);
     hide();
     if (frmÜbersicht* ü = forms::IfLoaded<frmÜbersicht>()) {
         ü->hide();

@@ -1,18 +1,20 @@
 #include "map/frmKarte.h"
 
+#include "forms/Fensterbau.h"
+#include "forms/Hauptfenster.h"
 #include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
-#include "main/frmHaupt.h"
+#include "forms/Zeitweise.h"
 #include "map/Gleisfeldzählung.h"
 #include "map/Kachelansicht.h"
 #include "map/Kachelvorrat.h"
 #include "map/Uebersicht.h"
 #include "map/frmÜbersicht.h"
 #include "resources/LumoDLL.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -67,18 +69,10 @@ constexpr int Tastenschritt[] = {102, 100, 98, 104}; // keypad 6, 4, 2, 8
 
 } // namespace
 
-Meldungen& Kartenmeldungen() {
-    if (frmHaupt* haupt = forms::IfLoaded<frmHaupt>()) return haupt->ListLauf;
-    static Meldungen niemand;
-    niemand.Leeren();
-    return niemand;
-}
-
 void KartenfensterSchließen() {
     forms::Unload<frmKarte>();
-    laufzeit().ÜbersichtSchließen = 1;
+    forms::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
-    laufzeit().ÜbersichtSchließen = 0;
 }
 
 frmKarte::frmKarte() {
@@ -271,9 +265,9 @@ void frmKarte::Scrollschritt(Scrollrichtung r) {
     // The step is one of the three speeds; a saved game with anything else scrolls slowly.
     const int schritt =
         spiel().ScrollSchritt >= 1 && spiel().ScrollSchritt <= 960 ? spiel().ScrollSchritt : 98;
-    const frmHaupt* haupt = forms::IfLoaded<frmHaupt>();
-    const int breite = haupt ? haupt->WidthTwips() : Ansicht::HauptfensterBreite;
-    const int höhe = haupt ? haupt->HeightTwips() : Ansicht::HauptfensterHöhe;
+    const forms::Hauptfensteransicht* haupt = forms::Hauptfenster();
+    const int breite = haupt ? haupt->Width() : Ansicht::HauptfensterBreite;
+    const int höhe = haupt ? haupt->Height() : Ansicht::HauptfensterHöhe;
     if (ansicht.Scrollen(r, schritt, breite, höhe) == Schrittergebnis::Rand) return;
     fraBilder->update();
     BauauftragLeeren();
@@ -319,7 +313,7 @@ void frmKarte::cmdÜbersicht_Click() {
 }
 
 void frmKarte::cmdRückgängig_Click() {
-    bau.Rückgängig(spiel(), Kartenmeldungen());
+    bau.Rückgängig(spiel(), meldungen());
     BaulabelsZeigen();
     GeldZeigen();
     fraBilder->update();
@@ -358,7 +352,7 @@ void frmKarte::picGleis_Click(int Index) {
 void frmKarte::Img_Click(int Index) {
     const Feld f = ansicht.FeldDerKachel(Index);
     if (f.x < 1 || f.y < 1) return;
-    const bool zuWenigGeld = bau.Bauauftrag(spiel(), Kartenmeldungen(), f.x, f.y);
+    const bool zuWenigGeld = bau.Bauauftrag(spiel(), meldungen(), f.x, f.y);
     BaulabelsZeigen();
     GeldZeigen();
     fraBilder->update();
@@ -386,7 +380,7 @@ void frmKarte::Rand_MouseMove() {
 void frmKarte::GeldZeigen() {
     const QString geld = Zahl(spiel().Geld);
     lblAK->setText(geld);
-    if (frmHaupt* haupt = forms::IfLoaded<frmHaupt>()) haupt->lblG->setText(geld);
+    forms::Auffrischen(forms::Anzeige::Geld);
 }
 
 void frmKarte::BaulabelsZeigen() {

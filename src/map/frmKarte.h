@@ -17,7 +17,6 @@
 #include <array>
 
 class Kachelansicht;
-class Meldungen;
 
 class frmKarte : public forms::Form {
 public:
@@ -83,9 +82,6 @@ private:
     int16_t KarteLädt = 0;
     int16_t SprungErzwingen = 0;
 };
-
-// The main window's message queue, or one that nobody reads when the main window is not open.
-Meldungen& Kartenmeldungen();
 
 // Closes the map window and the overview for real: after another game was loaded no undo record
 // and no tile may point into the old map.

@@ -8,7 +8,7 @@
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
 #include "resources/LumoDLL.h"
-#include "shell/Fensterbau.h"
+#include "forms/Fensterbau.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 

@@ -1,11 +1,11 @@
 #include "military/Schlachtergebnis.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "military/Schlacht.h"
-#include "shell/Fensterbau.h"
 
 #include <QFrame>
 

@@ -1,8 +1,8 @@
 #include "military/Seeschlacht.h"
 
 #include "forms/Zufall.h"
-#include "main/Meldungen.h"
-#include "main/Sättigung.h"
+#include "services/Meldungen.h"
+#include "services/Sättigung.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "savegame/Spielstandleser.h"
 
-#include "map/Feldwert.h"
 #include "savegame/Code.h"
 #include "savegame/Spielstandformat.h"
+#include "state/Feldwert.h"
 
 #include <charconv>
 #include <limits>
@@ -70,6 +70,13 @@ public:
     }
     void Wert(int32_t& v) { v = Zahl<int32_t>(Text()); }
     void Wert(int16_t& v) { v = Zahl<int16_t>(Text()); }
+    // Only the game's own states: the turn end decides by them.
+    void Wert(Spielstand& v) {
+        const int16_t zahl = Zahl<int16_t>(Text());
+        if (zahl < Umfang<Spielstand>::Von || zahl > Umfang<Spielstand>::Bis)
+            Ablehnen("den Spielstatus " + std::to_string(zahl) + " gibt es nicht");
+        v = static_cast<Spielstand>(zahl);
+    }
     void Wert(std::string& v) { v = Text(); }
     bool Zusatzwerte() const { return zusatz_; }
     void Klar(int32_t& v) { v = Zahl<int32_t>(Nächste()); }
@@ -180,7 +187,7 @@ Spielstandlesung SpielstandLesen(std::string_view bytes, const Code& code) {
     Spielstandlesung lesung;
     try {
         Leser leser(bytes, code);
-        Spielstand stand;
+        Spielstandinhalt stand;
         Spielstandwerte(stand.Zustand, leser);
         if (!leser.Zusatzwerte()) ÄltereZusatzwerte(stand.Zustand);
         for (size_t i = 0; i < Blockenden.size(); ++i) stand.Listen[i] = leser.Block(i);

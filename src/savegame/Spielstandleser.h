@@ -2,7 +2,7 @@
 // Reading a save file: the bytes become a checked saved game or a refusal with line and reason.
 // Nothing of the running game is touched; the caller puts the result in place.
 
-#include "savegame/Spielstand.h"
+#include "savegame/Spielstandinhalt.h"
 
 #include <optional>
 #include <string_view>
@@ -10,7 +10,7 @@
 class Code;
 
 struct Spielstandlesung {
-    std::optional<Spielstand> Stand;
+    std::optional<Spielstandinhalt> Stand;
     Ablehnung Fehler; // when there is no Stand
     explicit operator bool() const { return Stand.has_value(); }
 };

@@ -16,6 +16,7 @@ public:
     }
     void Wert(const int32_t& v) { Verschlüsselt(forms::Text(v)); }
     void Wert(const int16_t& v) { Verschlüsselt(forms::Text(v)); }
+    void Wert(const Spielstand& v) { Wert(static_cast<int16_t>(v)); }
     // Texts lose their outer blanks.
     void Wert(const std::string& v) { Verschlüsselt(forms::Trim(v)); }
     bool Zusatzwerte() const { return true; }

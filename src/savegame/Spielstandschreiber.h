@@ -1,7 +1,7 @@
 #pragma once
 // The text of a save file, in memory: the state and the nine working lists, lines ended by CR LF.
 
-#include "savegame/Spielstand.h"
+#include "savegame/Spielstandinhalt.h"
 
 #include <string>
 

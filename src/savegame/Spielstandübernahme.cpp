@@ -1,10 +1,10 @@
 #include "savegame/Spielstandübernahme.h"
 
 #include "forms/Programmordner.h"
-#include "main/Listendateien.h"
 #include "savegame/Arbeitsdateien.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Zeilenschreiber.h"
+#include "services/Listendateien.h"
 #include "state/Laufzeit.h"
 
 Arbeitslisten ArbeitslistenLesen() {
@@ -23,7 +23,7 @@ void ArbeitslistenSchreiben(const Arbeitslisten& listen) {
     }
 }
 
-void SpielstandÜbernehmen(Spielstand stand, Spielzustand& s, Laufzeit& l) {
+void SpielstandÜbernehmen(Spielstandinhalt stand, Spielzustand& s, Laufzeit& l) {
     UngespeichertesBehalten(stand.Zustand, s);
     s = std::move(stand.Zustand);
     l.Spielstandversion = std::move(stand.Version);

@@ -1,7 +1,7 @@
 #pragma once
 // The working lists as a save copies them, and a checked saved game put in place.
 
-#include "savegame/Spielstand.h"
+#include "savegame/Spielstandinhalt.h"
 
 struct Laufzeit;
 
@@ -13,4 +13,4 @@ void ArbeitslistenSchreiben(const Arbeitslisten& listen);
 
 // The saved values replace the running game's at once (what the save does not carry stays as it
 // was), Spielstandversion takes the file's first line, and the working lists are written anew.
-void SpielstandÜbernehmen(Spielstand stand, Spielzustand& s, Laufzeit& l);
+void SpielstandÜbernehmen(Spielstandinhalt stand, Spielzustand& s, Laufzeit& l);

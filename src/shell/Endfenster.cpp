@@ -1,8 +1,8 @@
 #include "shell/Endfenster.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "shell/Fensterbau.h"
 
 Endfenster::Endfenster(const char* caption, const char* thema, std::initializer_list<const char*> texte,
                        int obenTwips)

@@ -2,7 +2,7 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <stdexcept>
 

@@ -11,8 +11,5 @@ void SpielBeginnen() {
     frmHaupt* haupt = forms::Show<frmHaupt>();
     if (!haupt) return;
     for (Feind k : Alle<Feind>())
-        if (s.FeindVorhanden[k] == 0) {
-            haupt->cmdFAM[Nr(k)]->setEnabled(false);
-            haupt->cmdFAS[Nr(k)]->setEnabled(false);
-        }
+        if (s.FeindVorhanden[k] == 0) haupt->AngriffsknöpfeSperren(k);
 }

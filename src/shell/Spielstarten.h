@@ -2,13 +2,7 @@
 // The start of a game on the map just read: the capital, the served resource fields and from them
 // the rail-field counts and the first food transports, and the enemies' start forces.
 
-#include <optional>
-
 struct Spielzustand;
-enum class Abbaugebiet : int;
-
-// The resource kind a field of this kind number counts for; nothing for the kinds that yield none.
-std::optional<Abbaugebiet> AbbaugebietVon(int feldart);
 
 // HauptstadtX/Y (the last capital in x-major order; 0 when there is none) and Feldzählung: the
 // player's fields with rails and the eight fields around the capital, by resource kind.

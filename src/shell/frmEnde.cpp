@@ -1,11 +1,11 @@
 #include "shell/frmEnde.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "savegame/Arbeitsdateien.h"
-#include "shell/Fensterbau.h"
 #include "shell/frmMenü.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // program, ticking off its two steps.
 
 #include "forms/Form.h"
-#include "shell/Fensterbau.h"
+#include "shell/Schrittfenster.h"
 
 class frmEnde : public forms::Form, public Schrittliste {
 public:

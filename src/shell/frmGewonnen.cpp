@@ -1,9 +1,9 @@
 #include "shell/frmGewonnen.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "shell/Fensterbau.h"
-#include "state/Spielzustand.h"
+#include "state/Laufzeit.h"
 
 frmGewonnen::frmGewonnen()
     : Endfenster("Gewonnen!", "Gewonnen",
@@ -19,6 +19,6 @@ frmGewonnen::frmGewonnen()
 }
 
 void frmGewonnen::cmdSpeichern_Click() {
-    spiel().Spielstatus = 2;
+    laufzeit().GewonnenSpeichern = 1;
     forms::Unload(*this);
 }

@@ -7,7 +7,7 @@ class frmGewonnen : public Endfenster {
 public:
     frmGewonnen();
 
-    // Spielstatus 2: the end check then saves and lets the game go on.
+    // GewonnenSpeichern: the end check then saves and lets the game go on.
     void cmdSpeichern_Click();
 
     QLabel* lblGlückwunsch;

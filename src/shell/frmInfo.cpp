@@ -1,11 +1,11 @@
 #include "shell/frmInfo.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "resources/LumoDLL.h"
 #include "savegame/Code.h"
-#include "shell/Fensterbau.h"
 #include "state/Version.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "map/frmÜbersicht.h"
-#include "shell/Fensterbau.h"
+#include "forms/Fensterbau.h"
+#include "forms/Zeitweise.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
 #include "shell/frmNeu.h"
@@ -176,10 +177,9 @@ void frmKartewählen::cmdÜbersichtanzeigen_Click() {
     if (!KarteLesen()) return;
     laufzeit().Übersichtsaufruf = 0;
     forms::Normalzeiger();
-    laufzeit().ÜbersichtSchließen = 1;
+    forms::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
     forms::Show<frmÜbersicht>();
-    laufzeit().ÜbersichtSchließen = 0;
 }
 
 void frmKartewählen::cmdKartestarten_Click() {

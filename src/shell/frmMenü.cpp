@@ -6,7 +6,8 @@
 #include "forms/Titelleiste.h"
 #include "forms/Zufall.h"
 #include "main/frmHaupt.h"
-#include "shell/Fensterbau.h"
+#include "forms/Fensterbau.h"
+#include "forms/Zeitweise.h"
 #include "shell/Firmenliste.h"
 #include "shell/Spielladen.h"
 #include "shell/Startdateien.h"
@@ -67,9 +68,10 @@ void frmMenü::cmdNeu_Click() {
     NeuesSpielStartwerte(spiel(), laufzeit(), forms::zufall());
     NeuesSpielDateienSchreiben(spiel());
     forms::Show<frmNeu>();
-    MenüWeiter = 1;
-    forms::Unload(*this);
-    MenüWeiter = 0;
+    {
+        forms::Zeitweise weiter(MenüWeiter, 1);
+        forms::Unload(*this);
+    }
     forms::Normalzeiger();
 }
 
@@ -85,9 +87,10 @@ void frmMenü::cmdLaden_Click() {
         haupt->Übersichtgenerieren();
         haupt->LagerbeständeAktualisieren();
     }
-    MenüWeiter = 1;
-    forms::Unload(*this);
-    MenüWeiter = 0;
+    {
+        forms::Zeitweise weiter(MenüWeiter, 1);
+        forms::Unload(*this);
+    }
     forms::Normalzeiger();
 }
 

@@ -1,12 +1,12 @@
 #include "shell/frmNeu.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "forms/Zufall.h"
-#include "shell/Fensterbau.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
 #include "shell/frmKartewählen.h"

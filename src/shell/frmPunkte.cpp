@@ -1,8 +1,8 @@
 #include "shell/frmPunkte.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "shell/Fensterbau.h"
 #include "shell/Punkteliste.h"
 
 frmPunkte::frmPunkte() : forms::Form(forms::Rahmen::Werkzeug) {

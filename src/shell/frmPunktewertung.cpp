@@ -1,12 +1,13 @@
 #include "shell/frmPunktewertung.h"
 
+#include "forms/Fensterbau.h"
+#include "forms/Hauptfenster.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
-#include "main/frmHaupt.h"
-#include "shell/Fensterbau.h"
+#include "services/Meldungen.h"
 #include "shell/Punkteliste.h"
 #include "shell/Startdateien.h"
 #include "state/Spielzustand.h"
@@ -104,12 +105,12 @@ void frmPunktewertung::cmdDrucken_Click() {
 }
 
 void frmPunktewertung::Picture_Click(int k) {
-    if (auto* haupt = forms::IfLoaded<frmHaupt>()) haupt->lblInfo->setText(KategorieVon(k).Info);
+    forms::Infozeile(KategorieVon(k).Info);
 }
 
 void frmPunktewertung::cmdOK_Click() {
-    if (auto* haupt = forms::IfLoaded<frmHaupt>())
-        haupt->ListLauf.Dazu(PunktemeldungText(Gesamtpunkte(Punkte)));
+    // The score line belongs to the game just won, not to one started later.
+    if (forms::Hauptfenster()) meldungen().Dazu(PunktemeldungText(Gesamtpunkte(Punkte)));
     forms::Unload(*this);
 }
 

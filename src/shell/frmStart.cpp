@@ -1,8 +1,8 @@
 #include "shell/frmStart.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
-#include "shell/Fensterbau.h"
 #include "shell/Firmenliste.h"
 #include "shell/Startdateien.h"
 #include "shell/frmMenü.h"

@@ -3,7 +3,7 @@
 // ticking off each step.
 
 #include "forms/Form.h"
-#include "shell/Fensterbau.h"
+#include "shell/Schrittfenster.h"
 
 class frmStart : public forms::Form, public Schrittliste {
 public:

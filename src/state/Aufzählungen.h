@@ -9,6 +9,13 @@
 #include <optional>
 #include <stdexcept>
 
+// Where a game stands (Spielstatus); saved as its number.
+enum class Spielstand : int16_t {
+    Läuft = 0,
+    GewonnenWeiter = 1, // won, saved from the victory window and played on: no more end checks
+    Vorbei = 2,         // lost, or won and left to the main menu
+};
+
 // Stock slots, in the order of the production chains. Gold is no good: carried gold becomes money.
 // The stock of Waggons is at the same time the wagon transport capacity.
 enum class Ware : int {
@@ -289,6 +296,7 @@ enum class Firma : int {
 // ---- Ranges, for loops over every member ---------------------------------------------------------
 
 template <class E> struct Umfang;
+template <> struct Umfang<Spielstand> { static constexpr int Von = 0, Bis = 2; };
 template <> struct Umfang<Ware> { static constexpr int Von = 0, Bis = 21; };
 template <> struct Umfang<Fertigware> { static constexpr int Von = 0, Bis = 9; };
 template <> struct Umfang<Rohware> { static constexpr int Von = 0, Bis = 10; };

@@ -29,8 +29,14 @@ struct Laufzeit {
     int16_t LadenLäuft = 0;
     // 1 while the turn end autosaves: the save then goes to the autosave file without a dialog.
     int16_t AutoSpeichernLäuft = 0;
+    // 1 from the victory window's "Speichern" until the end check has taken it: save and play on.
+    int16_t GewonnenSpeichern = 0;
     // Tested by the overflow guard's turn-counter path; nothing sets it, so it stays 0.
     int16_t ÜberlaufKopieren = 0;
+    // The industry window's Tag: the tab the university, garrison and shipyard open on (0 "Ausbilden",
+    // 1 "Bereits vorhanden" while the disbanding dialog reopens one). Kept here so that reading it
+    // never creates the industry window.
+    int16_t IndustrieTag = 0;
     // What the disbanding dialog disbands: "G" + unit type, "S" + ship type, "U" + worker group,
     // "I1" to "I3" for the three worker kinds; set by the window that opens the dialog.
     std::string Auflösungskennung;

@@ -31,6 +31,23 @@ public:
         return (*this)[static_cast<int>(e)];
     }
 
+    // Whether the array holds this index. Some arrays are indexed by an enumeration with more members
+    // than they hold (Erweiterung has no slot for the rail yard): a loop over the enumeration asks
+    // first, or walks the array's own range with Indizes().
+    static constexpr bool Hält(int i) { return i >= Von && i <= Bis; }
+    template <class E>
+    requires std::is_enum_v<E> &&
+        (std::is_void_v<Index> || std::is_same_v<E, Index>)static constexpr bool Hält(E e) {
+        return Hält(static_cast<int>(e));
+    }
+    // Every index the array holds, in order: members of the index enumeration when it has one.
+    static constexpr auto Indizes() {
+        using I = std::conditional_t<std::is_void_v<Index>, int, Index>;
+        std::array<I, Anzahl> a{};
+        for (int i = 0; i < Anzahl; ++i) a[i] = static_cast<I>(Von + i);
+        return a;
+    }
+
     void Füllen(const T& v) { w_.fill(v); }
     auto begin() { return w_.begin(); }
     auto end() { return w_.end(); }

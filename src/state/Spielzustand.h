@@ -28,18 +28,19 @@ struct Spielzustand {
     int32_t Runde = 0; // the current turn, from 1
     // Money at the start of the turn; market orders move it; at the turn end it becomes the other costs.
     int32_t SonstigerSaldo = 0;
-    int16_t Spielstatus = 0; // 0 running, 1 won and saved from the victory window (play goes on), 2 over
+    Spielstand Spielstatus = Spielstand::Läuft;
 
     // ---- Stocks and production ----
     Reihe<int32_t, 0, 21, Ware> Lagerbestand;              // stock per good; Waggons = wagon capacity
     Reihe<int32_t, 0, 10, Fabrikprodukt> Fabrikproduktion; // output ordered this turn (inputs already taken)
     Reihe<int32_t, 0, 7, Fabrik> Kapazität;                // largest order per turn of each building
-    Reihe<int32_t, 0, 6, Fabrik> Erweiterung;              // 1 = capacity expansion ordered this turn
-    int16_t VerbrauchWolle = 0;                            // wool reserved by this turn's cloth order
-    int16_t VerbrauchBaumwolle = 0;                        // cotton reserved by this turn's cloth order
-    int16_t VerbrauchFisch = 0;                            // fish reserved by this turn's food-factory order
-    int16_t VerbrauchFleisch = 0;                          // meat reserved by this turn's food-factory order
-    Reihe<int32_t, 0, 3, Nahrungsart> Nahrungsbedarf;      // food eaten per turn
+    // 1 = capacity expansion ordered this turn. No slot for Fabrik::Rangierbahnhof (it grows by itself).
+    Reihe<int32_t, 0, 6, Fabrik> Erweiterung;
+    int16_t VerbrauchWolle = 0;                       // wool reserved by this turn's cloth order
+    int16_t VerbrauchBaumwolle = 0;                   // cotton reserved by this turn's cloth order
+    int16_t VerbrauchFisch = 0;                       // fish reserved by this turn's food-factory order
+    int16_t VerbrauchFleisch = 0;                     // meat reserved by this turn's food-factory order
+    Reihe<int32_t, 0, 3, Nahrungsart> Nahrungsbedarf; // food eaten per turn
 
     // ---- Workforce and development ----
     int32_t VerfügbareArbeitskräfte = 0;                              // labour units still free this turn
@@ -49,7 +50,8 @@ struct Spielzustand {
     Reihe<int32_t, 0, 11, Arbeitergruppe> Rohstoffarbeiterausbildung; // trained this turn
     Reihe<int32_t, 0, 10, Entwicklungsgut> Entwicklungsstufe;         // level × workers = transport limit
     int32_t KlipperErlaubt = 0;                                       // 1 once the clipper is bought
-    Reihe<int32_t, 0, 26, Technologie> Kaufrunde; // turn each technology was bought, 0 = not; 6..26 stay 0
+    // Turn each technology was bought, 0 = not. Larger than Technologie: slots 6..26 stay 0.
+    Reihe<int32_t, 0, 26, Technologie> Kaufrunde;
 
     // ---- Transport ----
     Reihe<int32_t, 0, 12, Abbaugebiet> Gleisfelder;    // own fields of each kind that carry rails

@@ -56,7 +56,7 @@ void NeuesSpielStartwerte(Spielzustand& s, Laufzeit& l, forms::Zufall& zufall) {
     s.Geld = 200000;
     s.Runde = 1;
     s.SonstigerSaldo = s.Geld;
-    s.Spielstatus = 0;
+    s.Spielstatus = Spielstand::Läuft;
 
     // Öl and Kraftstoff keep their value: nothing in play ever fills them.
     const int32_t lager[] = {20, 20, 30, 20, 40, 30, 30, 20, 20, 20, 30, 20, 20, 20, 40, 10, 10, 40, 10};

@@ -1,8 +1,8 @@
 #include "Bildtabelle.h"
 #include "Testumgebung.h"
-#include "map/Feldwert.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
+#include "state/Feldwert.h"
 
 #include <QProcess>
 #include <algorithm>

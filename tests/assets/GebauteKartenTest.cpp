@@ -1,8 +1,8 @@
 // The built karten.lst: every map readable, playable, with coasts that fit, start rails on land and
 // the raw materials within the player's reach.
 
-#include "map/Feldwert.h"
 #include "shell/Kartenkatalog.h"
+#include "state/Feldwert.h"
 
 #include "Testumgebung.h"
 

@@ -50,7 +50,7 @@ TEST(Angriffe, AnAttackThatEndsTheGameTouchesNothingAfterwards) {
     t.Würfe({Wurf(Nr(Einheitentyp::Eisenbahngeschütze), 24)});
     auto k = t.Kontext();
     EXPECT_FALSE(Landangriff(k, Feind::Violett));
-    EXPECT_EQ(t.s.Spielstatus, 2);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Vorbei);
     EXPECT_EQ(t.s.AngegriffenMilitär[Feind::Violett], 0);
     EXPECT_EQ(t.fenster.Aufrufe.back(), "frmHaupt schließen");
 }

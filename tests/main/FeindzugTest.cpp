@@ -260,7 +260,7 @@ TEST(Feindzug, AGameLostInTheLandBattleEndsTheEnemyTurn) {
     t.Würfe({Wurf(Nr(Einheitentyp::Eisenbahngeschütze), 24)}); // 33 \ 187 = 0
     auto k = t.Kontext();
     FeindZug(k);
-    EXPECT_EQ(t.s.Spielstatus, 2);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Vorbei);
     EXPECT_EQ(t.zufall.Übrig(), 0u); // no naval battle, no new draws
     EXPECT_FALSE(t.fenster.Aufgerufen("frmSES"));
     EXPECT_EQ(t.s.SchlachtFeindSchiffe, 2);

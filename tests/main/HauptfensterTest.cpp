@@ -11,11 +11,11 @@
 #include "main/LaufLineAnzeige.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
-#include "map/Feldwert.h"
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
 #include "savegame/Code.h"
+#include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
 #include "shell/Spielladen.h"
@@ -23,6 +23,7 @@
 #include "shell/frmGewonnen.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMenü.h"
+#include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
@@ -66,23 +67,24 @@ protected:
 TEST_F(Hauptfenstertest, ANewGameShowsMoneyTurnMarksAndTheDesignSettings) {
     frmHaupt* h = Öffnen();
     EXPECT_EQ(h->Caption(), "Tarvo: Haupt - Menü");
-    EXPECT_EQ(Text(h->lblG), "200000");
-    EXPECT_EQ(Text(h->lblR), "1");
-    EXPECT_EQ(Text(h->lblInfo), "");
-    for (QLabel* mark : h->imgHaupt) EXPECT_FALSE(mark->pixmap().isNull());
-    EXPECT_TRUE(h->CheckAS->isChecked());
-    EXPECT_TRUE(h->txtAS->isEnabled());
-    EXPECT_EQ(h->txtAS->text(), "5");
-    EXPECT_FALSE(h->CheckKH->isChecked());
+    EXPECT_EQ(Text(h->Steuerelemente().lblG), "200000");
+    EXPECT_EQ(Text(h->Steuerelemente().lblR), "1");
+    EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "");
+    for (QLabel* mark : h->Steuerelemente().imgHaupt) EXPECT_FALSE(mark->pixmap().isNull());
+    EXPECT_TRUE(h->Steuerelemente().CheckAS->isChecked());
+    EXPECT_TRUE(h->Steuerelemente().txtAS->isEnabled());
+    EXPECT_EQ(h->Steuerelemente().txtAS->text(), "5");
+    EXPECT_FALSE(h->Steuerelemente().CheckKH->isChecked());
     EXPECT_FALSE(h->Hintergrundbild().isNull());
-    EXPECT_EQ(h->SliderLLG->value(), 2);
-    EXPECT_EQ(Text(h->lblLLG), "Normal");
-    EXPECT_EQ(h->Timer->interval(), 100);
-    EXPECT_TRUE(h->Timer->isActive());
-    for (QWidget* aus :
-         std::initializer_list<QWidget*>{h->cmd, h->cmdBE, h->cmdKarte, h->CheckKG, h->CheckKM})
+    EXPECT_EQ(h->Steuerelemente().SliderLLG->value(), 2);
+    EXPECT_EQ(Text(h->Steuerelemente().lblLLG), "Normal");
+    EXPECT_EQ(h->Steuerelemente().Timer->interval(), 100);
+    EXPECT_TRUE(h->Steuerelemente().Timer->isActive());
+    for (QWidget* aus : std::initializer_list<QWidget*>{
+             h->Steuerelemente().cmd, h->Steuerelemente().cmdBE, h->Steuerelemente().cmdKarte,
+             h->Steuerelemente().CheckKG, h->Steuerelemente().CheckKM})
         EXPECT_FALSE(aus->isEnabled());
-    EXPECT_EQ(h->Feindfarben[3], "rot");
+    EXPECT_EQ(h->Steuerelemente().Feindfarben[3], "rot");
 }
 
 TEST_F(Hauptfenstertest, WithoutAutosaveAndBackgroundTheBoxesStayUntickedButTheIntervalShows) {
@@ -90,12 +92,13 @@ TEST_F(Hauptfenstertest, WithoutAutosaveAndBackgroundTheBoxesStayUntickedButTheI
     spiel().AutoSpeichernIntervall = 7;
     spiel().Hintergrund = 0;
     frmHaupt* h = Öffnen();
-    EXPECT_FALSE(h->CheckAS->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{h->lblAS1, h->txtAS, h->lblAS2})
+    EXPECT_FALSE(h->Steuerelemente().CheckAS->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{h->Steuerelemente().lblAS1, h->Steuerelemente().txtAS,
+                                                      h->Steuerelemente().lblAS2})
         EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(h->txtAS->text(), "7");
+    EXPECT_EQ(h->Steuerelemente().txtAS->text(), "7");
     EXPECT_TRUE(h->Hintergrundbild().isNull());
-    EXPECT_FALSE(h->CheckKH->isChecked());
+    EXPECT_FALSE(h->Steuerelemente().CheckKH->isChecked());
     EXPECT_EQ(spiel().AutoSpeichern, 0);
 }
 
@@ -108,8 +111,8 @@ TEST_F(Hauptfenstertest, TheStockPanelShowsStocksAndAnswersClicksWithWordsAndFoo
     spiel().Nahrungsbedarf[Nahrungsart::Fisch] = 0;
     spiel().Transport[Transportgut::Fisch] = 2;
     frmHaupt* h = Öffnen();
-    EXPECT_EQ(Text(h->lblWare(Ware::Stahl)), "-3");
-    EXPECT_EQ(Text(h->lblWare(Ware::Getreide)), "12");
+    EXPECT_EQ(Text(h->Steuerelemente().lblWare(Ware::Stahl)), "-3");
+    EXPECT_EQ(Text(h->Steuerelemente().lblWare(Ware::Getreide)), "12");
 
     struct Fall {
         Ware ware;
@@ -118,47 +121,48 @@ TEST_F(Hauptfenstertest, TheStockPanelShowsStocksAndAnswersClicksWithWordsAndFoo
     for (const Fall f :
          {Fall{Ware::Baumwolle, "Baumwolle"}, Fall{Ware::Möbel, "Möbel"}, Fall{Ware::Waffen, "Waffe"},
           Fall{Ware::Pferde, "Pferd"}, Fall{Ware::Nahrungsmittel, "Nahrungsmittel"}}) {
-        QTest::mouseClick(h->picWare(f.ware), Qt::LeftButton);
-        EXPECT_EQ(Text(h->lblInfo), f.wort);
+        QTest::mouseClick(h->Steuerelemente().picWare(f.ware), Qt::LeftButton);
+        EXPECT_EQ(Text(h->Steuerelemente().lblInfo), f.wort);
     }
-    QTest::mouseClick(h->lblWare(Ware::Getreide), Qt::LeftButton);
-    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 7; Transport: 0; auf Lager: 12");
-    QTest::mouseClick(h->lblWare(Ware::Fisch), Qt::LeftButton);
-    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
-    QTest::mouseClick(h->lblWare(Ware::Stahl), Qt::LeftButton); // no food: no answer
-    EXPECT_EQ(Text(h->lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
+    QTest::mouseClick(h->Steuerelemente().lblWare(Ware::Getreide), Qt::LeftButton);
+    EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "Benötigt: 7; Transport: 0; auf Lager: 12");
+    QTest::mouseClick(h->Steuerelemente().lblWare(Ware::Fisch), Qt::LeftButton);
+    EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
+    QTest::mouseClick(h->Steuerelemente().lblWare(Ware::Stahl), Qt::LeftButton); // no food: no answer
+    EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "Benötigt: 0; Transport: 2; auf Lager: 0");
 
     spiel().Lagerbestand[Ware::Stahl] = 8;
     h->LagerbeständeAktualisieren();
-    EXPECT_EQ(Text(h->lblWare(Ware::Stahl)), "8");
+    EXPECT_EQ(Text(h->Steuerelemente().lblWare(Ware::Stahl)), "8");
     h->LagerpanelZeigen(false);
-    for (size_t i = 0; i < h->Lagerbilder.size(); ++i) {
-        EXPECT_TRUE(h->Lagerbilder[i]->isHidden());
-        EXPECT_TRUE(h->Lagerzahlen[i]->isHidden());
+    for (size_t i = 0; i < h->Steuerelemente().Lagerbilder.size(); ++i) {
+        EXPECT_TRUE(h->Steuerelemente().Lagerbilder[i]->isHidden());
+        EXPECT_TRUE(h->Steuerelemente().Lagerzahlen[i]->isHidden());
     }
-    EXPECT_FALSE(h->cmdRundebeenden->isHidden());
+    EXPECT_FALSE(h->Steuerelemente().cmdRundebeenden->isHidden());
 }
 
 TEST_F(Hauptfenstertest, TheMiniMapHasAPixelPerFieldInItsKindsColourOnAPanelAtTheRightEdge) {
     spiel().Kartenfelder[2][1] = 99999; // no field value: black
     frmHaupt* h = Öffnen();
-    const QImage& bild = h->picKarte->Bild;
+    const QImage& bild = h->Steuerelemente().picKarte->Bild;
     ASSERT_EQ(bild.size(), QSize(15, 10));
     const Uebersicht farben(spiel());
     const int32_t bgr = *farben.Farbe(spiel().Kartenfelder[8][5]);
     EXPECT_EQ(bild.pixel(7, 4), qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16));
     EXPECT_EQ(bild.pixel(1, 0), qRgb(0, 0, 0));
-    const QRect panel = h->cmdKarte->geometry(), karte = h->picKarte->geometry();
+    const QRect panel = h->Steuerelemente().cmdKarte->geometry(),
+                karte = h->Steuerelemente().picKarte->geometry();
     EXPECT_EQ(panel.width() - karte.width(), forms::Px(300));
     EXPECT_EQ(panel.height() - karte.height(), forms::Px(600));
     EXPECT_EQ(karte.width() - 2 * 2, 15);
     EXPECT_EQ(forms::Tw(panel.right() + 1), h->WidthTwips());
-    EXPECT_EQ(h->fraKarte->y(), karte.bottom() + 1 + forms::Px(105));
+    EXPECT_EQ(h->Steuerelemente().fraKarte->y(), karte.bottom() + 1 + forms::Px(105));
 
     // A colour changed in the editor shows at the next drawing.
     spiel().Übersichtsfarbe[0] = 0x0000FF; // Land, pure red
     h->Übersichtgenerieren();
-    EXPECT_EQ(h->picKarte->Bild.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(h->Steuerelemente().picKarte->Bild.pixel(0, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767) {
@@ -171,9 +175,9 @@ TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767)
     for (const Fall f :
          {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
           Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12}, Fall{"40000", "32767", 32767}}) {
-        h->txtAS->setText(f.eingabe);
+        h->Steuerelemente().txtAS->setText(f.eingabe);
         h->txtAS_LostFocus();
-        EXPECT_EQ(h->txtAS->text().toStdString(), f.danach) << f.eingabe;
+        EXPECT_EQ(h->Steuerelemente().txtAS->text().toStdString(), f.danach) << f.eingabe;
         EXPECT_EQ(spiel().AutoSpeichernIntervall, f.intervall) << f.eingabe;
     }
 }
@@ -181,21 +185,22 @@ TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767)
 TEST_F(Hauptfenstertest, SettingsAutosaveBackgroundAndTickerSpeed) {
     frmHaupt* h = Öffnen();
     spiel().AutoSpeichernZähler = 3;
-    h->CheckAS->click();
+    h->Steuerelemente().CheckAS->click();
     EXPECT_EQ(spiel().AutoSpeichern, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{h->lblAS1, h->txtAS, h->lblAS2})
+    for (QWidget* w : std::initializer_list<QWidget*>{h->Steuerelemente().lblAS1, h->Steuerelemente().txtAS,
+                                                      h->Steuerelemente().lblAS2})
         EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(h->txtAS->text(), "5");
+    EXPECT_EQ(h->Steuerelemente().txtAS->text(), "5");
     EXPECT_EQ(spiel().AutoSpeichernIntervall, 5);
     EXPECT_EQ(spiel().AutoSpeichernZähler, 3);
-    h->CheckAS->click();
+    h->Steuerelemente().CheckAS->click();
     EXPECT_EQ(spiel().AutoSpeichern, 1);
-    EXPECT_TRUE(h->txtAS->isEnabled());
+    EXPECT_TRUE(h->Steuerelemente().txtAS->isEnabled());
 
-    h->CheckKH->click();
+    h->Steuerelemente().CheckKH->click();
     EXPECT_EQ(spiel().Hintergrund, 0);
     EXPECT_TRUE(h->Hintergrundbild().isNull());
-    h->CheckKH->click();
+    h->Steuerelemente().CheckKH->click();
     EXPECT_EQ(spiel().Hintergrund, 1);
     EXPECT_FALSE(h->Hintergrundbild().isNull());
 
@@ -204,47 +209,47 @@ TEST_F(Hauptfenstertest, SettingsAutosaveBackgroundAndTickerSpeed) {
         const char* wort;
     };
     for (const Fall f : {Fall{1, 150, "Langsam"}, Fall{3, 50, "Schnell"}, Fall{2, 100, "Normal"}}) {
-        h->SliderLLG->setValue(f.wert);
-        EXPECT_EQ(h->Timer->interval(), f.intervall);
-        EXPECT_EQ(Text(h->lblLLG), f.wort);
+        h->Steuerelemente().SliderLLG->setValue(f.wert);
+        EXPECT_EQ(h->Steuerelemente().Timer->interval(), f.intervall);
+        EXPECT_EQ(Text(h->Steuerelemente().lblLLG), f.wort);
         EXPECT_EQ(spiel().LaufLineTempo, f.wert);
     }
     // A loaded game's speed; a value out of range changes nothing.
     h->TempoÜbernehmen(3);
-    EXPECT_EQ(h->Timer->interval(), 50);
+    EXPECT_EQ(h->Steuerelemente().Timer->interval(), 50);
     h->TempoÜbernehmen(0);
-    EXPECT_EQ(h->SliderLLG->value(), 3);
-    EXPECT_EQ(h->Timer->interval(), 50);
+    EXPECT_EQ(h->Steuerelemente().SliderLLG->value(), 3);
+    EXPECT_EQ(h->Steuerelemente().Timer->interval(), 50);
     EXPECT_EQ(spiel().LaufLineTempo, 3);
 }
 
 TEST_F(Hauptfenstertest, HelpKeysButtonsAndThePopUpMenus) {
     frmHaupt* h = Öffnen();
-    h->cmdHilfeInhalt->click();
-    h->cmdHilfeIndex->click();
+    h->Steuerelemente().cmdHilfeInhalt->click();
+    h->Steuerelemente().cmdHilfeIndex->click();
     QTest::keyClick(h, Qt::Key_F1);
     QTest::mouseRelease(h->Fläche(), Qt::RightButton, {}, QPoint(300, 600));
-    ASSERT_TRUE(h->mnuH->isVisible());
-    h->mnuH->actions()[1]->trigger();
+    ASSERT_TRUE(h->Steuerelemente().mnuH->isVisible());
+    h->Steuerelemente().mnuH->actions()[1]->trigger();
     EXPECT_EQ(skript().Hilfethemen(), (std::vector<std::string>{"Inhalt", "Index", "Haupt - Menü", "Index"}));
 
     QTest::keyClick(h, Qt::Key_F2);
     EXPECT_NE(forms::IfLoaded<frmInfo>(), nullptr);
     EXPECT_TRUE(skript().ModalFenster.empty()) << "F2 shows the About window modeless";
     forms::Unload<frmInfo>();
-    h->cmdInfo->click();
+    h->Steuerelemente().cmdInfo->click();
     EXPECT_EQ(skript().ModalFenster.size(), 1u);
 
-    QTest::mouseRelease(h->Laufanzeige->txt[4], Qt::RightButton);
-    ASSERT_TRUE(h->mnuBMa->isVisible());
-    h->mnuBMa->actions()[0]->trigger();
+    QTest::mouseRelease(h->Steuerelemente().Laufanzeige->txt[4], Qt::RightButton);
+    ASSERT_TRUE(h->Steuerelemente().mnuBMa->isVisible());
+    h->Steuerelemente().mnuBMa->actions()[0]->trigger();
     EXPECT_NE(forms::IfLoaded<frmBMa>(), nullptr);
 
     // The mini map opens the map window, a second click opens it afresh.
-    QTest::mouseClick(h->picKarte, Qt::LeftButton);
+    QTest::mouseClick(h->Steuerelemente().picKarte, Qt::LeftButton);
     QPointer<frmKarte> erste = forms::IfLoaded<frmKarte>();
     ASSERT_FALSE(erste.isNull());
-    QTest::mouseClick(h->picKarte, Qt::LeftButton);
+    QTest::mouseClick(h->Steuerelemente().picKarte, Qt::LeftButton);
     EXPECT_TRUE(erste.isNull()) << "the old map window is closed and destroyed once the click is handled";
     EXPECT_NE(forms::IfLoaded<frmKarte>(), nullptr);
     EXPECT_FALSE(forms::SanduhrAktiv());
@@ -252,23 +257,23 @@ TEST_F(Hauptfenstertest, HelpKeysButtonsAndThePopUpMenus) {
 
 TEST_F(Hauptfenstertest, EveryTickMovesTheBoxesOnTheScreenAndColoursFourButtonsOnce) {
     frmHaupt* h = Öffnen();
-    h->cmdWaren->BackColor(forms::Hellgelb);
-    h->ListLauf.Dazu("Kohle-Transport: 6");
+    h->Steuerelemente().cmdWaren->BackColor(forms::Hellgelb);
+    meldungen().Dazu("Kohle-Transport: 6");
     h->Timer_Timer();
-    EXPECT_EQ(h->cmdWaren->BackColor(), forms::Hellrot);
-    EXPECT_EQ(h->Laufanzeige->txt[0]->text(), "Kohle-Transport: 6");
-    EXPECT_EQ(h->Laufanzeige->txt[0]->x(), forms::Px(15360 - 120));
-    EXPECT_EQ(h->Laufanzeige->txt[0]->width(), forms::Px(120 * 18 + 15));
+    EXPECT_EQ(h->Steuerelemente().cmdWaren->BackColor(), forms::Hellrot);
+    EXPECT_EQ(h->Steuerelemente().Laufanzeige->txt[0]->text(), "Kohle-Transport: 6");
+    EXPECT_EQ(h->Steuerelemente().Laufanzeige->txt[0]->x(), forms::Px(15360 - 120));
+    EXPECT_EQ(h->Steuerelemente().Laufanzeige->txt[0]->width(), forms::Px(120 * 18 + 15));
     EXPECT_EQ(ordner.Lesen("meldung.lst"), "Kohle-Transport: 6\r\n");
-    h->cmdWaren->BackColor(forms::Hellgelb);
+    h->Steuerelemente().cmdWaren->BackColor(forms::Hellgelb);
     h->Timer_Timer();
-    EXPECT_EQ(h->cmdWaren->BackColor(), forms::Hellgelb);
+    EXPECT_EQ(h->Steuerelemente().cmdWaren->BackColor(), forms::Hellgelb);
 
-    h->ListLauf.Dazu("wartet");
+    meldungen().Dazu("wartet");
     h->LaufLineLeeren();
-    EXPECT_TRUE(h->ListLauf.Leer());
-    EXPECT_EQ(h->Laufanzeige->txt[0]->text(), "");
-    EXPECT_EQ(h->Laufanzeige->txt[0]->x(), forms::Px(15360));
+    EXPECT_TRUE(meldungen().Leer());
+    EXPECT_EQ(h->Steuerelemente().Laufanzeige->txt[0]->text(), "");
+    EXPECT_EQ(h->Steuerelemente().Laufanzeige->txt[0]->x(), forms::Px(15360));
     EXPECT_EQ(ordner.Lesen("meldung.lst"), "Kohle-Transport: 6\r\n");
 }
 
@@ -276,16 +281,17 @@ TEST_F(Hauptfenstertest, EveryTickMovesTheBoxesOnTheScreenAndColoursFourButtonsO
 
 TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
     struct Fall {
-        int16_t rückkehr, spielstatus;
+        int16_t rückkehr;
+        Spielstand spielstatus;
         std::optional<forms::Antwort> antwort; // the quit question, when it is asked
         bool geschlossen;
     };
     const Fall fälle[] = {
-        {0, 0, forms::Antwort::Nein, false}, // a loaded game: asked, No keeps it
-        {0, 0, forms::Antwort::Ja, true},    // Yes: the menu, and the window closes
-        {2, 0, std::nullopt, false},         // a game started new: nothing happens
-        {1, 0, std::nullopt, true},          // the program closes it itself
-        {0, 2, std::nullopt, true},          // a game that is over closes without asking
+        {0, Spielstand::Läuft, forms::Antwort::Nein, false}, // a loaded game: asked, No keeps it
+        {0, Spielstand::Läuft, forms::Antwort::Ja, true},    // Yes: the menu, and the window closes
+        {2, Spielstand::Läuft, std::nullopt, false},         // a game started new: nothing happens
+        {1, Spielstand::Läuft, std::nullopt, true},          // the program closes it itself
+        {0, Spielstand::Vorbei, std::nullopt, true},         // a game that is over closes without asking
     };
     for (const Fall& f : fälle) {
         frmHaupt* h = Öffnen();
@@ -316,7 +322,7 @@ TEST_F(Hauptfenstertest, TheBackButtonAsksOnceAndNoLeavesTheCloseBoxRefusing) {
     frmHaupt* h = Öffnen();
     laufzeit().Rückkehrstatus = 0;
     skript().Antworten.push_back(forms::Antwort::Nein);
-    h->cmdZurück->click();
+    h->Steuerelemente().cmdZurück->click();
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
     EXPECT_EQ(laufzeit().Rückkehrstatus, 2);
     h->close();
@@ -324,7 +330,7 @@ TEST_F(Hauptfenstertest, TheBackButtonAsksOnceAndNoLeavesTheCloseBoxRefusing) {
     EXPECT_EQ(skript().Meldungen.size(), 1u);
 
     skript().Antworten.push_back(forms::Antwort::Ja);
-    h->cmdZurück->click();
+    h->Steuerelemente().cmdZurück->click();
     EXPECT_EQ(skript().Meldungen.size(), 2u) << "no second question while closing";
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);
     EXPECT_NE(forms::IfLoaded<frmMenü>(), nullptr);
@@ -338,30 +344,30 @@ TEST_F(Hauptfenstertest, ALoadFromTheMainWindowThatLoadsNothingRedrawsMapAndStoc
         spiel().Lagerbestand[Ware::Holz] = 77; // what the labels show afterwards
         spiel().Übersichtsfarbe[0] = 0x00FF00;
     });
-    h->cmdLaden->click();
+    h->Steuerelemente().cmdLaden->click();
     EXPECT_EQ(ladenLäuft, 1);
     EXPECT_EQ(laufzeit().LadenLäuft, 0);
-    EXPECT_EQ(Text(h->lblWare(Ware::Holz)), "77");
-    EXPECT_EQ(h->picKarte->Bild.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(Text(h->Steuerelemente().lblWare(Ware::Holz)), "77");
+    EXPECT_EQ(h->Steuerelemente().picKarte->Bild.pixel(0, 0), qRgb(0, 255, 0));
 }
 
 // ---- Attacks and the turn end ----
 
 TEST_F(Hauptfenstertest, AnAttackShowsItsResultQueuesTheLossesAndUsesUpThatButton) {
     frmHaupt* h = Öffnen();
-    h->cmdFAM[3]->click();
-    EXPECT_FALSE(h->cmdFAM[3]->isEnabled());
-    EXPECT_TRUE(h->cmdFAS[3]->isEnabled());
-    EXPECT_TRUE(h->cmdFAM[2]->isEnabled());
+    h->Steuerelemente().cmdFAM[3]->click();
+    EXPECT_FALSE(h->Steuerelemente().cmdFAM[3]->isEnabled());
+    EXPECT_TRUE(h->Steuerelemente().cmdFAS[3]->isEnabled());
+    EXPECT_TRUE(h->Steuerelemente().cmdFAM[2]->isEnabled());
     EXPECT_EQ(spiel().AngegriffenMilitär[Feind::Rot], 1);
     frmSEM* ergebnis = forms::IfLoaded<frmSEM>();
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(Text(ergebnis->lblVerteidiger), "Einheiten des Feindes (rot)");
-    EXPECT_FALSE(h->ListLauf.Leer());
-    for (const std::string& z : h->ListLauf.Alle()) EXPECT_NE(z.find("-Verlust: "), std::string::npos) << z;
+    EXPECT_FALSE(meldungen().Leer());
+    for (const std::string& z : meldungen().Alle()) EXPECT_NE(z.find("-Verlust: "), std::string::npos) << z;
 
-    h->cmdFAS[3]->click();
-    EXPECT_FALSE(h->cmdFAS[3]->isEnabled());
+    h->Steuerelemente().cmdFAS[3]->click();
+    EXPECT_FALSE(h->Steuerelemente().cmdFAS[3]->isEnabled());
     EXPECT_EQ(spiel().AngegriffenSchiffe[Feind::Rot], 1);
 }
 
@@ -369,24 +375,24 @@ TEST_F(Hauptfenstertest, TheTurnEndFreesTheAttackButtonsOfTheEnemiesStillInTheGa
     frmHaupt* h = Öffnen();
     spiel().FeindAktiv[Feind::Schwarz] = 0;
     for (int e : {1, 2}) {
-        h->cmdFAM[e]->setEnabled(false);
-        h->cmdFAS[e]->setEnabled(false);
+        h->Steuerelemente().cmdFAM[e]->setEnabled(false);
+        h->Steuerelemente().cmdFAS[e]->setEnabled(false);
     }
     spiel().AngegriffenMilitär[Feind::Violett] = 1;
-    h->cmdRundebeenden->click();
-    EXPECT_FALSE(h->cmdFAM[1]->isEnabled());
-    EXPECT_FALSE(h->cmdFAS[1]->isEnabled());
-    EXPECT_TRUE(h->cmdFAM[2]->isEnabled());
-    EXPECT_TRUE(h->cmdFAS[2]->isEnabled());
+    h->Steuerelemente().cmdRundebeenden->click();
+    EXPECT_FALSE(h->Steuerelemente().cmdFAM[1]->isEnabled());
+    EXPECT_FALSE(h->Steuerelemente().cmdFAS[1]->isEnabled());
+    EXPECT_TRUE(h->Steuerelemente().cmdFAM[2]->isEnabled());
+    EXPECT_TRUE(h->Steuerelemente().cmdFAS[2]->isEnabled());
     EXPECT_EQ(spiel().AngegriffenMilitär[Feind::Violett], 0);
-    EXPECT_EQ(Text(h->lblR), "2");
+    EXPECT_EQ(Text(h->Steuerelemente().lblR), "2");
 
     // A won game played on: nothing is freed.
-    spiel().Spielstatus = 1;
-    h->cmdFAM[2]->setEnabled(false);
-    h->cmdRundebeenden->click();
-    EXPECT_FALSE(h->cmdFAM[2]->isEnabled());
-    EXPECT_EQ(Text(h->lblR), "3");
+    spiel().Spielstatus = Spielstand::GewonnenWeiter;
+    h->Steuerelemente().cmdFAM[2]->setEnabled(false);
+    h->Steuerelemente().cmdRundebeenden->click();
+    EXPECT_FALSE(h->Steuerelemente().cmdFAM[2]->isEnabled());
+    EXPECT_EQ(Text(h->Steuerelemente().lblR), "3");
 }
 
 TEST_F(Hauptfenstertest, AnAttackThatLosesTheLastForcesEndsTheGameAndLeavesTheWindowAlone) {
@@ -397,8 +403,8 @@ TEST_F(Hauptfenstertest, AnAttackThatLosesTheLastForcesEndsTheGameAndLeavesTheWi
     for (Kriegsschiffstyp t : Alle<Kriegsschiffstyp>()) s.Schiffe[SchiffstypVon(t)] = 0;
     s.Geleitschiffe.Füllen(0);
     frmHaupt* h = Öffnen();
-    h->cmdFAM[4]->click();
-    EXPECT_EQ(s.Spielstatus, 2);
+    h->Steuerelemente().cmdFAM[4]->click();
+    EXPECT_EQ(s.Spielstatus, Spielstand::Vorbei);
     EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Verloren!"}));
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmSEM>(), nullptr);
@@ -417,16 +423,16 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     skript().ModalSkripte.push_back(
         [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdSpeichern_Click(); });
     skript().Dateinamen.push_back((ordner / "sieg").string());
-    h->cmdFAM[4]->click();
+    h->Steuerelemente().cmdFAM[4]->click();
     EXPECT_EQ(s.FeindAktiv[Feind::Orange], 0);
-    EXPECT_EQ(s.Spielstatus, 1);
+    EXPECT_EQ(s.Spielstatus, Spielstand::GewonnenWeiter);
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
-    EXPECT_FALSE(h->cmdFAM[4]->isEnabled());
-    EXPECT_FALSE(h->cmdFAS[4]->isEnabled());
+    EXPECT_FALSE(h->Steuerelemente().cmdFAM[4]->isEnabled());
+    EXPECT_FALSE(h->Steuerelemente().cmdFAS[4]->isEnabled());
     EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Gewonnen!", "Punktewertung"}));
     // Saved through the save button's dialog, with the queue in the log first.
     EXPECT_EQ(skript().Dateidialoge, (std::vector<std::string>{"speichern:" + ordner.Pfad().string()}));
-    EXPECT_TRUE(h->ListLauf.Leer());
+    EXPECT_TRUE(meldungen().Leer());
     const auto zeilen = *forms::ZeilenLesen(ordner / "meldung.lst");
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "Der Feind (orange) ist ausgeschieden!"), zeilen.end());
     EXPECT_EQ(zeilen.back(), "Sie haben gewonnen!");
@@ -436,14 +442,14 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
 
 TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) {
     frmHaupt* h = Öffnen();
-    h->lblInfo->setText("Holz");
+    h->Steuerelemente().lblInfo->setText("Holz");
     spiel().AbteilungBesucht[Abteilung::Waren] = 1;
-    h->imgHaupt[2]->clear();
-    h->cmdRundebeenden->click();
-    EXPECT_EQ(Text(h->lblInfo), "");
-    EXPECT_EQ(Text(h->lblG), forms::Text(spiel().Geld));
+    h->Steuerelemente().imgHaupt[2]->clear();
+    h->Steuerelemente().cmdRundebeenden->click();
+    EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "");
+    EXPECT_EQ(Text(h->Steuerelemente().lblG), forms::Text(spiel().Geld));
     EXPECT_EQ(spiel().AbteilungBesucht[Abteilung::Waren], 0);
-    EXPECT_FALSE(h->imgHaupt[2]->pixmap().isNull());
+    EXPECT_FALSE(h->Steuerelemente().imgHaupt[2]->pixmap().isNull());
     EXPECT_EQ(spiel().Geräusche, 1);
     EXPECT_EQ(spiel().Hintergrund, 1);
 }
@@ -467,11 +473,11 @@ TEST_F(Hauptfenstertest, ThirtyTurnEndsOnTheLargestMapThroughTheWindow) {
     std::vector<double> ms;
     for (int i = 0; i < 30 && forms::IfLoaded<frmHaupt>(); ++i) {
         const auto start = std::chrono::steady_clock::now();
-        h->cmdRundebeenden->click();
+        h->Steuerelemente().cmdRundebeenden->click();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (i == 9) {
-            EXPECT_EQ(h->lblR->text(), "11");
+            EXPECT_EQ(h->Steuerelemente().lblR->text(), "11");
             EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse1.lst")->size(), 11u);
             EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse5.lst")->size(), 11u);
         }

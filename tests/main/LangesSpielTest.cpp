@@ -5,9 +5,9 @@
 
 #include "forms/Programmordner.h"
 #include "main/Rundenende.h"
-#include "map/Feldwert.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
+#include "state/Feldwert.h"
 #include "state/Startwerte.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ void Prüfen(const Spielzustand& s, const std::string& wo) {
     for (Firma k : Alle<Firma>())
         for (int i = 1; i <= letzte; ++i)
             ASSERT_TRUE(s.Kursverlauf[k][i] >= 10 && s.Kursverlauf[k][i] <= 240) << wo << " Kurs " << i;
-    ASSERT_TRUE(s.Spielstatus >= 0 && s.Spielstatus <= 2) << wo;
+    ASSERT_TRUE(Nr(s.Spielstatus) >= 0 && Nr(s.Spielstatus) <= 2) << wo;
     ASSERT_TRUE(s.SchlachtFeindMilitär >= -1 && s.SchlachtFeindMilitär <= 5) << wo;
     ASSERT_TRUE(s.SchlachtFeindSchiffe >= -1 && s.SchlachtFeindSchiffe <= 5) << wo;
     ASSERT_TRUE(s.SchlachtGegnerMilitär >= 0 && s.SchlachtGegnerMilitär <= 5) << wo;
@@ -108,7 +108,7 @@ TEST(LangesSpiel, ThousandTurnEndsOnEveryCatalogueMap) {
             const std::string wo = prüfung.Gelesen->Name + ", Rundenende " + std::to_string(rundenende);
             Prüfen(spiel.s, wo);
             if (HasFatalFailure()) return;
-            if (spiel.s.Spielstatus == 2) spiel.Beginnen(*katalog, nummer);
+            if (spiel.s.Spielstatus == Spielstand::Vorbei) spiel.Beginnen(*katalog, nummer);
         }
         // Every turn end appended one share price for each company.
         EXPECT_GE(forms::ZeilenLesen(ordner / "kurse1.lst").value_or(std::vector<std::string>{}).size(), 1u);

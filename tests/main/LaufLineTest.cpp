@@ -6,9 +6,9 @@
 
 #include "forms/Programmordner.h"
 #include "main/LaufLine.h"
-#include "main/Meldungen.h"
 #include "main/Meldungslog.h"
 #include "savegame/Code.h"
+#include "services/Meldungen.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -127,7 +127,7 @@ TEST(Rundenende, UpkeepLeavesTheMoneyAfterTheSales) {
     RuhigeWürfe(t);
     RundeBeenden(t);
     EXPECT_EQ(t.s.Geld, 200);
-    EXPECT_EQ(t.s.Spielstatus, 0);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Läuft);
 }
 
 TEST(Rundenende, FlagsWhileTheOrdersAreBookedAgain) {
@@ -198,7 +198,7 @@ TEST(Rundenende, MarksAndOneTurnOrdersAreCleared) {
 
 TEST(Rundenende, WonGamePlayedOn) {
     Testrunde t;
-    t.s.Spielstatus = 1;
+    t.s.Spielstatus = Spielstand::GewonnenWeiter;
     t.s.Runde = 30;
     t.s.HandelskriegFällig = 1;
     t.s.AufstandFällig = 1;
@@ -212,7 +212,7 @@ TEST(Rundenende, WonGamePlayedOn) {
     EXPECT_EQ(t.fenster.Hilfethemen(), (Zeilen{"Aufstand ausgebrochen", "Aufstand ausßer Kontrolle"}));
     EXPECT_FALSE(t.fenster.Aufgerufen("Knöpfe an schwarz"));
     EXPECT_EQ(t.s.Feindeinheiten, feindeVorher);
-    EXPECT_EQ(t.s.Spielstatus, 1);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::GewonnenWeiter);
 }
 
 TEST(Rundenende, GameOverAtTheEndCheckStopsTheTurnEnd) {
@@ -224,7 +224,7 @@ TEST(Rundenende, GameOverAtTheEndCheckStopsTheTurnEnd) {
     RuhigeWürfe(t, {.nachEndprüfung = false});
     RundeBeenden(t);
     EXPECT_EQ(t.zufall.Übrig(), 0u);
-    EXPECT_EQ(t.s.Spielstatus, 2);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Vorbei);
     EXPECT_EQ(t.s.AufstandFällig, 7);
     EXPECT_EQ(t.s.Feindeinheiten, feindeVorher);
     EXPECT_EQ(t.fenster.Aufrufe.back(), "frmHaupt schließen");

@@ -1,6 +1,6 @@
 #include "Spielaufbau.h"
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Startwerte.h"
 
 Spielzustand NeuesTestspiel() {

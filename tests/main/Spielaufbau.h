@@ -5,8 +5,8 @@
 #include "Testumgebung.h"
 
 #include "forms/Zufall.h"
-#include "main/Meldungen.h"
 #include "main/Rundenkontext.h"
+#include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 

@@ -3,7 +3,7 @@
 #include "Spielaufbau.h"
 
 #include "main/Spielende.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST(Spielende, Defeats) {
         SpielendePrüfen(k);
         EXPECT_EQ(t.ListLauf.Alle(), f.zeilen) << f.name;
         EXPECT_EQ(t.fenster.Aufrufe, f.aufrufe) << f.name;
-        EXPECT_EQ(t.s.Spielstatus, f.zeilen.empty() ? 0 : 2) << f.name;
+        EXPECT_EQ(t.s.Spielstatus, f.zeilen.empty() ? Spielstand::Läuft : Spielstand::Vorbei) << f.name;
         if (!f.zeilen.empty()) {
             // The main window closes without its question; afterwards a loaded game asks again.
             EXPECT_EQ(rückkehrBeimSchließen, 1) << f.name;
@@ -152,7 +152,7 @@ TEST(Spielende, VictoryBackToTheMenu) {
     EXPECT_EQ(t.fenster.Aufrufe,
               (Aufrufe{"Knöpfe aus orange", "Normalzeiger", "Schlachtfenster schließen", "frmGewonnen",
                        "frmPunktewertung", "frmMenü", "frmHaupt schließen"}));
-    EXPECT_EQ(t.s.Spielstatus, 2);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Vorbei);
     for (Feind e : Alle<Feind>()) {
         EXPECT_EQ(t.s.AngegriffenMilitär[e], 1);
         EXPECT_EQ(t.s.AngegriffenSchiffe[e], 1);
@@ -162,10 +162,10 @@ TEST(Spielende, VictoryBackToTheMenu) {
 TEST(Spielende, VictorySavedPlaysOn) {
     Testrunde t;
     LetzterFeindOhneStreitkräfte(t.s, Feind::Schwarz);
-    t.fenster.BeiGewonnen = [&] { t.s.Spielstatus = 2; }; // "Speichern"
+    t.fenster.BeiGewonnen = [&] { t.l.GewonnenSpeichern = 1; }; // "Speichern"
     auto k = t.Kontext();
     SpielendePrüfen(k, 0, 1);
-    EXPECT_EQ(t.s.Spielstatus, 1);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::GewonnenWeiter);
     EXPECT_EQ(t.fenster.Aufrufe, (Aufrufe{"Knöpfe aus schwarz", "Normalzeiger", "Schlachtfenster schließen",
                                           "frmGewonnen", "frmPunktewertung", "cmdSpeichern"}));
 
@@ -175,7 +175,7 @@ TEST(Spielende, VictorySavedPlaysOn) {
     SpielendePrüfen(k, -1, 0);
     EXPECT_TRUE(t.fenster.Aufrufe.empty());
     EXPECT_TRUE(t.ListLauf.Leer());
-    EXPECT_EQ(t.s.Spielstatus, 1);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::GewonnenWeiter);
 }
 
 TEST(Spielende, ALostGameIsNeverScored) {
@@ -187,7 +187,7 @@ TEST(Spielende, ALostGameIsNeverScored) {
         t.s.Schiffe[schiff] = 0;
     auto k = t.Kontext();
     SpielendePrüfen(k, 0, 2);
-    EXPECT_EQ(t.s.Spielstatus, 2);
+    EXPECT_EQ(t.s.Spielstatus, Spielstand::Vorbei);
     EXPECT_FALSE(t.fenster.Aufgerufen("frmGewonnen"));
     EXPECT_FALSE(t.fenster.Aufgerufen("frmPunktewertung"));
     EXPECT_EQ(t.fenster.Aufrufe.back(), "frmHaupt schließen");

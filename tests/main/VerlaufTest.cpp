@@ -7,6 +7,7 @@
 #include "forms/Register.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
+#include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -35,8 +36,8 @@ protected:
 
 TEST_F(Verlaufstest, OpensInLogOrderWithTheSortedViewReadyAndCountsLogAndQueue) {
     frmHaupt* haupt = forms::Load<frmHaupt>();
-    haupt->ListLauf.Dazu("wartet");
-    haupt->ListLauf.Dazu("wartet auch");
+    meldungen().Dazu("wartet");
+    meldungen().Dazu("wartet auch");
     frmBMa* f = forms::Show<frmBMa>();
     EXPECT_EQ(f->Caption(), "Bisherige Meldungen anzeigen");
     EXPECT_TRUE(f->optUnsortiert->isChecked());
@@ -86,13 +87,13 @@ TEST_F(Verlaufstest, MoreThan32000LinesRefuseTheSortedViewForAsLongAsTheWindowIs
 
 TEST_F(Verlaufstest, DeletingKeepsTheQueueAndTheNextLineStartsANewLog) {
     frmHaupt* haupt = forms::Load<frmHaupt>();
-    haupt->ListLauf.Dazu("neu");
+    meldungen().Dazu("neu");
     frmBMa* f = forms::Show<frmBMa>();
     f->cmdBMl->click();
     EXPECT_EQ(Liste(f), std::vector<std::string>{});
     EXPECT_EQ(f->lblAdbM->text(), "0");
     EXPECT_EQ(f->lblNiW->text(), "1");
-    EXPECT_EQ(haupt->ListLauf.Anzahl(), 1u);
+    EXPECT_EQ(meldungen().Anzahl(), 1u);
     haupt->Timer_Timer();
     f->cmdAktualisieren->click();
     EXPECT_EQ(f->rtfMeldungen->toPlainText(), "neu");

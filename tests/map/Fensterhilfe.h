@@ -9,6 +9,7 @@
 #include "forms/Tasten.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
+#include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Startwerte.h"
 
@@ -40,7 +41,7 @@ protected:
         haupt = forms::Load<frmHaupt>();
         karte = forms::Show<frmKarte>();
     }
-    std::vector<std::string> Meldungen() const { return haupt->ListLauf.Alle(); }
+    std::vector<std::string> Meldungen() const { return meldungen().Alle(); }
 
     frmHaupt* haupt = nullptr;
     frmKarte* karte = nullptr;

@@ -2,8 +2,8 @@
 
 #include "Kartenhilfe.h"
 
-#include "main/Meldungen.h"
 #include "map/Gleisbau.h"
+#include "services/Meldungen.h"
 
 #include <gtest/gtest.h>
 

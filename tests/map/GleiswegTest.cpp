@@ -3,9 +3,9 @@
 
 #include "Kartenhilfe.h"
 
-#include "main/Meldungen.h"
 #include "map/Gleisbau.h"
 #include "map/Kartenansicht.h"
+#include "services/Meldungen.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -3,8 +3,8 @@
 
 #include "Kartenhilfe.h"
 
-#include "main/Meldungen.h"
 #include "map/Gleisbau.h"
+#include "services/Meldungen.h"
 
 #include <algorithm>
 #include <array>

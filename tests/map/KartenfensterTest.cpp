@@ -68,7 +68,7 @@ TEST_F(Kartenfenstertest, BauauftragMeldetZeigtGeldUndLässtSichZurücknehmen) {
               (Zeilen{"Gleis (unten) auf Feld (5, 4) gesetzt", "Gleis (oben) auf Feld (5, 5) gesetzt"}));
     EXPECT_EQ(karte->lblKdlB->text(), "2000");
     EXPECT_EQ(karte->lblAK->text(), "198000");
-    EXPECT_EQ(haupt->lblG->text(), "198000");
+    EXPECT_EQ(haupt->Steuerelemente().lblG->text(), "198000");
     EXPECT_TRUE(karte->cmdRückgängig->isEnabled());
 
     karte->Img_MouseMove(kachel);
@@ -80,13 +80,29 @@ TEST_F(Kartenfenstertest, BauauftragMeldetZeigtGeldUndLässtSichZurücknehmen) {
     EXPECT_EQ(karte->lblInfo->text(), "- Kein Kartenteil angewählt -");
     EXPECT_EQ(karte->lblX->text(), "-");
 
-    haupt->ListLauf.Leeren();
+    meldungen().Leeren();
     karte->cmdRückgängig->click();
     EXPECT_EQ(Meldungen(), (Zeilen{"Gleis (oben) von Feld (5, 5) wieder gelöscht",
                                    "Gleis (unten) von Feld (5, 4) wieder gelöscht"}));
-    EXPECT_EQ(haupt->lblG->text(), "200000");
+    EXPECT_EQ(haupt->Steuerelemente().lblG->text(), "200000");
     EXPECT_EQ(karte->lblKdlB->text(), "0");
     EXPECT_FALSE(karte->cmdRückgängig->isEnabled());
+}
+
+TEST_F(Kartenfenstertest, OhneHauptfensterBleibenDieMeldungenInDerWarteschlange) {
+    spiel().Kartenfelder[5][4] = Eigen(Feldart::Hauptstadt);
+    forms::AlleEntladen();
+    haupt = nullptr;
+    karte = forms::Show<frmKarte>();
+    karte->picGleis_Click(0);
+    karte->Img_Click(*karte->ansicht.KachelMitFeld({5, 5}));
+    karte->cmdRückgängig->click();
+    EXPECT_EQ(Meldungen(),
+              (Zeilen{"Gleis (unten) auf Feld (5, 4) gesetzt", "Gleis (oben) auf Feld (5, 5) gesetzt",
+                      "Gleis (oben) von Feld (5, 5) wieder gelöscht",
+                      "Gleis (unten) von Feld (5, 4) wieder gelöscht"}))
+        << "the next main window's ticker shows them";
+    EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr) << "nothing brought the main window back";
 }
 
 TEST_F(Kartenfenstertest, ZuWenigGeldÖffnetDasHilfethemaUndNimmtDieOrderZurück) {
@@ -96,7 +112,7 @@ TEST_F(Kartenfenstertest, ZuWenigGeldÖffnetDasHilfethemaUndNimmtDieOrderZurück
     karte->Img_Click(*karte->ansicht.KachelMitFeld({5, 5}));
     EXPECT_EQ(skript().Hilfethemen(), (Zeilen{"Nicht genügend Geld (Gleise)"}));
     EXPECT_EQ(spiel().Geld, 1500);
-    EXPECT_EQ(haupt->lblG->text(), "1500");
+    EXPECT_EQ(haupt->Steuerelemente().lblG->text(), "1500");
     EXPECT_EQ(spiel().Kartenfelder[5][5], Eigen(Feldart::Land));
     EXPECT_EQ(Meldungen().size(), 4u) << "both the laid and the taken-back lines stay queued";
 }
@@ -112,9 +128,9 @@ TEST_F(Kartenfenstertest, EinScrollschrittMachtDieOrderEndgültigDieGeschwindigk
 
     karte->Form_KeyDown(102, 0);
     EXPECT_FALSE(karte->cmdRückgängig->isEnabled());
-    haupt->ListLauf.Leeren();
+    meldungen().Leeren();
     karte->Form_KeyDown('R', forms::vbCtrlMask);
-    EXPECT_TRUE(haupt->ListLauf.Leer()) << "Ctrl+R finds nothing to take back";
+    EXPECT_TRUE(meldungen().Leer()) << "Ctrl+R finds nothing to take back";
     EXPECT_EQ(spiel().Geld, 198000);
     EXPECT_EQ(karte->lblKdlB->text(), "0");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small maps for the map tests: every field own land of one value unless set otherwise.
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 
 inline int32_t Eigen(int art, int zustand = 0) {

@@ -1,5 +1,5 @@
 #include "map/Uebersicht.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
 

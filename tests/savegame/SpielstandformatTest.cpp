@@ -1,10 +1,10 @@
 #include "Spielstandhilfe.h"
 
 #include "forms/Zahlen.h"
-#include "map/Feldwert.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
+#include "state/Feldwert.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ std::string Gespeichert(const Spielzustand& s, const Arbeitslisten& listen) {
     return SpielstandText(s, listen, code());
 }
 
-Spielstand Gelesen(std::string_view text) {
+Spielstandinhalt Gelesen(std::string_view text) {
     Spielstandlesung lesung = SpielstandLesen(text, code());
     EXPECT_TRUE(lesung) << "Zeile " << lesung.Fehler.Zeile << ": " << lesung.Fehler.Grund;
-    return lesung ? std::move(*lesung.Stand) : Spielstand{};
+    return lesung ? std::move(*lesung.Stand) : Spielstandinhalt{};
 }
 
 TEST(Spielstandformat, NewGameSavedAtOnceHasEveryValueOnItsLine) {
@@ -33,7 +33,7 @@ TEST(Spielstandformat, NewGameSavedAtOnceHasEveryValueOnItsLine) {
     s.KampfverlaufMilitär[3][3] = 844;
     s.KampfverlaufSchiffe[3][3] = 845;
     s.KampfverlaufSchiffe[5][10] = 899;
-    s.Spielstatus = 1;
+    s.Spielstatus = Spielstand::GewonnenWeiter;
     s.AutoSpeichernZähler = 5;
 
     const std::string text = Gespeichert(s, ErsteListen(s));
@@ -86,7 +86,7 @@ TEST(Spielstandformat, EveryValueWithinItsWidthComesBackUnchanged) {
         Spielstandwerte(s, zufall);
         const Arbeitslisten listen = zufall.Listen();
 
-        Spielstand stand = Gelesen(Gespeichert(s, listen));
+        Spielstandinhalt stand = Gelesen(Gespeichert(s, listen));
         EXPECT_EQ(stand.Version, "1.2");
         EXPECT_EQ(stand.Listen, listen);
         // The recent prices come from the histories, not from the state.
@@ -104,7 +104,7 @@ TEST(Spielstandformat, RecentPricesAreTheLastTwentyFiveLinesOfEachHistory) {
         kurse.clear();
         for (int i = 1; i <= längen[k - 1]; ++i) kurse.push_back(std::to_string(100 * k + i));
     }
-    const Spielstand stand = Gelesen(Gespeichert(s, listen));
+    const Spielstandinhalt stand = Gelesen(Gespeichert(s, listen));
     for (int k = 1; k <= 5; ++k) {
         const int n = längen[k - 1], erste = n > 25 ? n - 24 : 1;
         for (int slot = 1; slot <= 25; ++slot) {
@@ -132,7 +132,7 @@ TEST(Spielstandformat, OlderLayoutIsReadWithTheDefaultsOfItsMissingLines) {
     z.erase(z.begin() + 903, z.begin() + 914); // lines 904..914
     z.erase(z.begin());                        // the version line
 
-    const Spielstand stand = Gelesen(Dateitext(z));
+    const Spielstandinhalt stand = Gelesen(Dateitext(z));
     EXPECT_EQ(stand.Version, "Testland");
     EXPECT_EQ(stand.Listen, listen);
     Spielzustand erwartet = s;
@@ -154,7 +154,7 @@ TEST(Spielstandformat, LineFeedsAloneAndLinesAfterTheLastListAreAccepted) {
     for (char c : text)
         if (c != '\r') nurLf += c;
     for (const std::string& fassung : {nurLf, text + "Nachtrag\r\n\r\n*\r\n"}) {
-        const Spielstand stand = Gelesen(fassung);
+        const Spielstandinhalt stand = Gelesen(fassung);
         EXPECT_EQ(stand.Listen, listen);
         EXPECT_TRUE(stand.Zustand == Gelesen(text).Zustand);
     }

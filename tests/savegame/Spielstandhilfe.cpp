@@ -2,8 +2,8 @@
 
 #include "forms/Zahlen.h"
 #include "forms/Zufall.h"
-#include "map/Feldwert.h"
 #include "savegame/Spielstandformat.h"
+#include "state/Feldwert.h"
 #include "state/Startwerte.h"
 
 Spielzustand NeuesGespeichertesSpiel() {

@@ -2,7 +2,7 @@
 // Save files as the save-game tests build and take apart.
 
 #include "savegame/Code.h"
-#include "savegame/Spielstand.h"
+#include "savegame/Spielstandinhalt.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -38,6 +38,7 @@ struct Zufallswerte {
     void Kopf(std::string& name) { name = Text(); }
     void Wert(int32_t& v) { v = Zahl<int32_t>(); }
     void Wert(int16_t& v) { v = Zahl<int16_t>(); }
+    void Wert(Spielstand& v) { v = Spielstand(gen() % 3); }
     void Wert(std::string& v) { v = Text(); }
     bool Zusatzwerte() const { return true; }
     void Klar(int32_t& v) { v = Zahl<int32_t>(); }

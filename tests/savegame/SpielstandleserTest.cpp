@@ -62,6 +62,7 @@ TEST(Spielstandleser, DamagedOrForeignFilesAreRefusedWithLineAndReason) {
         {"a fraction", Wert(3, "12.5"), 3, KeineZahl},
         {"a leading blank", Wert(3, " 12"), 3, KeineZahl},
         {"a word", Wert(682, "null"), 682, KeineZahl},
+        {"a game status the game does not know", Wert(682, "3"), 682, "den Spielstatus 3 gibt es nicht"},
         {"money beyond 32 bits", Wert(3, "2147483648"), 3, "die Zahl passt nicht in 32 Bit"},
         {"a 16-bit value beyond 16 bits", Wert(304, "-32769"), 304, "die Zahl passt nicht in 16 Bit"},
         {"a colour that is no number", Klar(915, "rot"), 915, KeineZahl},

@@ -5,9 +5,9 @@
 #include "Spielstandhilfe.h"
 
 #include "forms/Zahlen.h"
-#include "map/Feldwert.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
+#include "state/Feldwert.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -95,7 +95,7 @@ TEST(Spielstandmutation, EveryDamagedCopyIsRefusedWithinTheFileOrReadsBackAsItIs
             continue;
         }
         ++gelesen;
-        const Spielstand& stand = *lesung.Stand;
+        const Spielstandinhalt& stand = *lesung.Stand;
         for (int32_t x = 1; x <= stand.Zustand.Kartenbreite; ++x)
             for (int32_t y = 1; y <= stand.Zustand.Kartenhöhe; ++y)
                 ASSERT_TRUE(IstFeldwert(stand.Zustand.Kartenfelder[x][y])) << "Saat " << saat;

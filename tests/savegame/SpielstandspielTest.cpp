@@ -6,7 +6,6 @@
 
 #include "forms/Programmordner.h"
 #include "main/Fensterdienste.h"
-#include "main/Meldungen.h"
 #include "main/Meldungslog.h"
 #include "main/Rundenende.h"
 #include "savegame/Arbeitsdateien.h"
@@ -14,6 +13,7 @@
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
+#include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "shell/Startdateien.h"
@@ -92,7 +92,7 @@ TEST(Spielstandspiel, ALoadedGamePlaysOnExactlyAsTheSavedOne) {
     Partie gespielt(30), geladen(30);
     Beginnen(gespielt, "Inselreich");
     gespielt.Rundenenden(30);
-    ASSERT_EQ(gespielt.s.Spielstatus, 0);
+    ASSERT_EQ(gespielt.s.Spielstatus, Spielstand::Läuft);
 
     geladen.Laden(gespielt.Speichern());
     // What the file does not carry comes from the game the load replaced, here a fresh one.

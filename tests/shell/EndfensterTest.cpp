@@ -14,6 +14,7 @@
 #include "shell/frmPunkte.h"
 #include "shell/frmVerlorenE.h"
 #include "shell/frmVerlorenG.h"
+#include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
 #include <QTest>
@@ -34,15 +35,17 @@ TEST_F(Endfenstertest, VictorySaveAsksToPlayOnWhileTheOtherWaysLeaveTheStatus) {
     skript().ModalSkripte.push_back(
         [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdSpeichern_Click(); });
     forms::ShowModal<frmGewonnen>();
-    EXPECT_EQ(spiel().Spielstatus, 2);
+    EXPECT_EQ(laufzeit().GewonnenSpeichern, 1) << "the request, apart from the game's status";
+    EXPECT_EQ(spiel().Spielstatus, Spielstand::Läuft);
 
-    spiel().Spielstatus = 0;
+    laufzeit().GewonnenSpeichern = 0;
     skript().ModalSkripte.push_back(
         [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdZumHauptmenü_Click(); });
     forms::ShowModal<frmGewonnen>();
     skript().ModalSkripte.push_back([](forms::Form& f) { f.close(); });
     forms::ShowModal<frmGewonnen>();
-    EXPECT_EQ(spiel().Spielstatus, 0);
+    EXPECT_EQ(spiel().Spielstatus, Spielstand::Läuft);
+    EXPECT_EQ(laufzeit().GewonnenSpeichern, 0);
     EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Gewonnen!", "Gewonnen!", "Gewonnen!"}));
 }
 

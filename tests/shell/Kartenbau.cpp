@@ -1,7 +1,7 @@
 #include "Kartenbau.h"
 
-#include "map/Feldwert.h"
 #include "shell/Startdateien.h"
+#include "state/Feldwert.h"
 
 #include "resources/Lumoformat.h"
 

@@ -5,8 +5,8 @@
 #include "Testumgebung.h"
 
 #include "forms/Zufall.h"
-#include "map/Feldwert.h"
 #include "shell/Kartenleser.h"
+#include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 
 namespace {

@@ -122,10 +122,10 @@ TEST_F(Kartenwahl, StartingAMapOpensTheMainWindowAndKeepsThePreviewOpen) {
     frmHaupt* haupt = forms::IfLoaded<frmHaupt>();
     ASSERT_NE(haupt, nullptr);
     EXPECT_EQ(spiel().Kartenname, "Archipel");
-    EXPECT_TRUE(haupt->cmdFAM[1]->isEnabled());
+    EXPECT_TRUE(haupt->Steuerelemente().cmdFAM[1]->isEnabled());
     for (int e = 2; e <= 5; ++e) {
-        EXPECT_FALSE(haupt->cmdFAM[e]->isEnabled()) << e;
-        EXPECT_FALSE(haupt->cmdFAS[e]->isEnabled()) << e;
+        EXPECT_FALSE(haupt->Steuerelemente().cmdFAM[e]->isEnabled()) << e;
+        EXPECT_FALSE(haupt->Steuerelemente().cmdFAS[e]->isEnabled()) << e;
         EXPECT_EQ(spiel().FeindAktiv[e], 0);
     }
     EXPECT_EQ(spiel().Feindeinheiten[Einheitentyp::Artillerie][1], 6);

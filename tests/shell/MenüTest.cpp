@@ -139,8 +139,8 @@ TEST_F(Menütest, TheRandomMapStartsAGameOnAPlayableMap) {
     EXPECT_EQ(spiel().Kartenname, "Insel");
     frmHaupt* haupt = forms::IfLoaded<frmHaupt>();
     ASSERT_NE(haupt, nullptr);
-    EXPECT_TRUE(haupt->cmdFAM[1]->isEnabled());
-    EXPECT_FALSE(haupt->cmdFAS[2]->isEnabled());
+    EXPECT_TRUE(haupt->Steuerelemente().cmdFAM[1]->isEnabled());
+    EXPECT_FALSE(haupt->Steuerelemente().cmdFAS[2]->isEnabled());
     EXPECT_EQ(spiel().FeindAktiv[1], 1);
     EXPECT_EQ(forms::IfLoaded<frmNeu>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);

@@ -6,6 +6,7 @@
 #include "forms/Register.h"
 #include "main/frmHaupt.h"
 #include "savegame/Code.h"
+#include "services/Meldungen.h"
 #include "shell/Punkteliste.h"
 #include "shell/frmPunktewertung.h"
 #include "state/Spielzustand.h"
@@ -54,7 +55,7 @@ TEST_F(Wertungsfenster, CountsUpCategoryByCategoryAndShowsTheTotalWithoutTheBonu
         EXPECT_EQ(f.lblSumme->text(), "23 (Bonus)");
         f.close();
     });
-    EXPECT_TRUE(haupt->ListLauf.Leer()) << "the close box queues nothing";
+    EXPECT_TRUE(meldungen().Leer()) << "the close box queues nothing";
     EXPECT_EQ(PunktelisteLesen(), (std::vector<std::string>{"    23: Spieler (Bonus)"}));
 }
 
@@ -65,7 +66,7 @@ TEST_F(Wertungsfenster, FinishedAtOnceByFertigAndOkQueuesTheScoreBeforeTheNameQu
         EXPECT_EQ(f.Zähler[5]->text(), "0");
         EXPECT_EQ(f.lblSumme->text(), "23");
         f.cmdOK_Click();
-        EXPECT_EQ(haupt->ListLauf.Alle(), (std::vector<std::string>{"Sie haben 23 Punkte erreicht!"}));
+        EXPECT_EQ(meldungen().Alle(), (std::vector<std::string>{"Sie haben 23 Punkte erreicht!"}));
     });
     ASSERT_EQ(skript().Fragen.size(), 1u);
     EXPECT_EQ(skript().Fragen.front(),
@@ -76,7 +77,8 @@ TEST_F(Wertungsfenster, FinishedAtOnceByFertigAndOkQueuesTheScoreBeforeTheNameQu
 TEST_F(Wertungsfenster, APictureClickExplainsItsCategoryInTheMainWindow) {
     Zeigen([this](frmPunktewertung& f) {
         f.Picture_Click(10);
-        EXPECT_EQ(haupt->lblInfo->text(), "Wertung der Transportkapazität (Anzahl der Waggons)");
+        EXPECT_EQ(haupt->Steuerelemente().lblInfo->text(),
+                  "Wertung der Transportkapazität (Anzahl der Waggons)");
     });
 }
 

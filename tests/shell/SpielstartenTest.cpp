@@ -4,9 +4,9 @@
 #include "Kartenbau.h"
 
 #include "forms/Zufall.h"
-#include "map/Feldwert.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
+#include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"

@@ -28,9 +28,13 @@ TEST(Reihe, GrenzenWieDeklariert) {
     EXPECT_THROW(s.FeindAktiv[0], std::out_of_range);
     EXPECT_THROW(s.FeindAktiv[6], std::out_of_range);
 
-    // The rail yard has a capacity but no expansion slot.
+    // The rail yard has a capacity but no expansion slot; a loop over the factories asks first.
     EXPECT_NO_THROW(s.Kapazität[Fabrik::Rangierbahnhof]);
     EXPECT_THROW(s.Erweiterung[Fabrik::Rangierbahnhof], std::out_of_range);
+    EXPECT_FALSE(s.Erweiterung.Hält(Fabrik::Rangierbahnhof));
+    EXPECT_TRUE(s.Erweiterung.Hält(Fabrik::Ölraffinerie));
+    EXPECT_EQ(s.Erweiterung.Indizes().back(), Fabrik::Ölraffinerie);
+    EXPECT_EQ(s.Kaufrunde.Indizes().size(), 27u);
 
     // Slot 12 of the building marks and the unused technology slots are valid.
     EXPECT_NO_THROW(s.GebäudeBesucht[Gebäude::Unbenutzt]);

@@ -25,7 +25,7 @@ Spielzustand Bespielt() {
     s.Geld = -5;
     s.Runde = 77;
     s.SonstigerSaldo = 3;
-    s.Spielstatus = 2;
+    s.Spielstatus = Spielstand::Vorbei;
     Jedes(s.Lagerbestand, 900);
     Jedes(s.Fabrikproduktion, 4);
     Jedes(s.Kapazität, 30);
@@ -171,7 +171,7 @@ TEST(Startwerte, TabelleDerStartwerte) {
         V ist, soll;
     } zeilen[] = {
         {"Geld, Runde, SonstigerSaldo, Spielstatus",
-         {s.Geld, s.Runde, s.SonstigerSaldo, s.Spielstatus},
+         {s.Geld, s.Runde, s.SonstigerSaldo, Nr(s.Spielstatus)},
          {200000, 1, 200000, 0}},
         {"Lagerbestand", Werte(s.Lagerbestand), {20, 20, 30, 20, 40, 30, 30, 20, 20, 20, 30,
                                                  20, 20, 20, 40, 10, 10, 40, 10, 0,  0,  12}},

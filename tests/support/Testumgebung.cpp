@@ -2,6 +2,7 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
+#include "services/Meldungen.h"
 
 #include <fstream>
 #include <random>
@@ -35,11 +36,14 @@ std::filesystem::path GebauterProgrammordner() {
     return TARVO_PROGRAMMORDNER;
 }
 
+// The message queue belongs to the program: every window test starts with it empty.
 void Fenstertest::SetUp() {
     skript().Zurücksetzen();
+    meldungen().Leeren();
 }
 
 void Fenstertest::TearDown() {
     forms::AlleEntladen();
     skript().Zurücksetzen();
+    meldungen().Leeren();
 }

@@ -3,7 +3,7 @@
 #include "Bilder.h"
 #include "Kacheln.h"
 #include "Malen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "KachelMotive.h"
 #include "Kacheln.h"
 #include "Malen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 namespace {
 

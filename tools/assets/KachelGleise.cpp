@@ -4,7 +4,7 @@
 
 #include "Kacheln.h"
 #include "Malen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <cmath>
 #include <vector>

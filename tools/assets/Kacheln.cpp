@@ -1,7 +1,7 @@
 #include "Kacheln.h"
 
 #include "Malen.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <map>
 

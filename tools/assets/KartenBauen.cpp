@@ -4,7 +4,7 @@
 #include "KartenGleise.h"
 #include "KartenRohstoffe.h"
 #include "forms/Programmordner.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <set>

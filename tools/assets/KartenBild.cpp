@@ -1,7 +1,7 @@
 #include "KartenBild.h"
 
 #include "KartenKüste.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "KartenGelände.h"
 
 #include "KartenKüste.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "KartenGelände.h"
 
 #include "KartenKüste.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "KartenBesitz.h"
 #include "KartenGelände.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "KartenKüste.h"
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 namespace {
 

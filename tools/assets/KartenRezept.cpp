@@ -1,6 +1,6 @@
 #include "KartenRezept.h"
 
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <charconv>

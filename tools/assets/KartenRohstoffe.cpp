@@ -1,7 +1,7 @@
 #include "KartenRohstoffe.h"
 
 #include "KartenGelände.h"
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <algorithm>
 #include <cstdlib>

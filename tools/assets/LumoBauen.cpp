@@ -6,8 +6,8 @@
 #include "Bilder.h"
 #include "Bogen.h"
 #include "Kacheln.h"
-#include "map/Feldwert.h"
 #include "resources/Lumoformat.h"
+#include "state/Feldwert.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 // The lines of the nine working lists, in the order of Arbeitsdateien.
 using Arbeitslisten = std::array<std::vector<std::string>, 9>;
 
-struct Spielstand {
+struct Spielstandinhalt {
     // Every saved value, the map, the colours and the recent share prices; what the file does not
     // carry is 0.
     Spielzustand Zustand;

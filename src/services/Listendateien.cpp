@@ -1,4 +1,4 @@
-#include "main/Listendateien.h"
+#include "services/Listendateien.h"
 
 #include "forms/Programmordner.h"
 #include "savegame/Zeilenschreiber.h"

@@ -1,6 +1,8 @@
 #pragma once
-// The message queue of the main window: every part of the game tells the player its news by adding
-// one line at the end; the ticker takes them from the front, shows them and writes them to the log.
+// The message queue (ListLauf): every part of the game tells the player its news by adding one line at
+// the end; the main window's ticker takes them from the front, shows them and writes them to the log.
+// The queue belongs to the game, not to a window: a line queued while no main window is loaded waits
+// for the next one.
 
 #include <cstdint>
 #include <deque>
@@ -26,3 +28,6 @@ public:
 private:
     std::deque<std::string> zeilen_;
 };
+
+// The program-wide queue. Rules take a Meldungen& and are handed this one by the windows.
+Meldungen& meldungen();

@@ -1,4 +1,4 @@
-#include "main/Meldungen.h"
+#include "services/Meldungen.h"
 
 #include "forms/Zahlen.h"
 
@@ -18,4 +18,9 @@ std::string Meldungen::Entnehmen() {
     std::string zeile = std::move(zeilen_.front());
     zeilen_.pop_front();
     return zeile;
+}
+
+Meldungen& meldungen() {
+    static Meldungen ListLauf;
+    return ListLauf;
 }

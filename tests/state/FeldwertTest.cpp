@@ -1,4 +1,4 @@
-#include "map/Feldwert.h"
+#include "state/Feldwert.h"
 
 #include <gtest/gtest.h>
 #include <set>

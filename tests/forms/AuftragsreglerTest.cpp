@@ -1,0 +1,84 @@
+// The order slider runs its handler once per value the player reports and never for code.
+
+#include "forms/Auftragsregler.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using forms::Auftragsregler;
+
+namespace {
+
+struct Protokoll {
+    std::vector<int> werte;
+    void Anschließen(Auftragsregler& r) {
+        r.BeiÄnderung([this, &r] { werte.push_back(r.Value()); });
+    }
+};
+
+} // namespace
+
+TEST(Auftragsregler, CodeSetztStill) {
+    Auftragsregler r;
+    Protokoll p;
+    p.Anschließen(r);
+    r.Max(10);
+    r.Value(7);
+    r.Tag(7);
+    r.Max(4); // Qt pulls the value down to 4
+    EXPECT_EQ(r.Value(), 4);
+    r.Enabled(false);
+    r.Enabled(true);
+    r.Value(99); // above the maximum: the nearest end, no failure
+    EXPECT_EQ(r.Value(), 4);
+    r.Value(-3);
+    EXPECT_EQ(r.Value(), 0);
+    r.Max(-1);
+    EXPECT_EQ(r.Max(), 0);
+    EXPECT_EQ(r.Tag(), 7);
+    EXPECT_TRUE(p.werte.empty());
+}
+
+TEST(Auftragsregler, EinLaufJeGemeldetemWert) {
+    Auftragsregler r;
+    r.Max(10);
+    r.SmallChange(1);
+    r.LargeChange(5);
+    Protokoll p;
+    p.Anschließen(r);
+
+    QTest::keyClick(&r, Qt::Key_Right);
+    QTest::keyClick(&r, Qt::Key_PageUp);
+    r.triggerAction(QAbstractSlider::SliderPageStepSub); // a click on the track
+    QTest::keyClick(&r, Qt::Key_End);
+    QTest::keyClick(&r, Qt::Key_End); // already there: nothing reported
+    // A drag over three positions.
+    r.setSliderDown(true);
+    for (int pos : {9, 8, 7}) r.setSliderPosition(pos);
+    r.setSliderDown(false);
+    EXPECT_EQ(p.werte, (std::vector{1, 6, 1, 10, 9, 8, 7}));
+}
+
+TEST(Auftragsregler, SenkenImHandlerLöstKeinenZweitenLaufAus) {
+    // The step-down sets the value back from inside the handler, and the handler lowers the maximum.
+    Auftragsregler r;
+    r.Max(10);
+    int läufe = 0;
+    r.BeiÄnderung([&] {
+        ++läufe;
+        if (r.Value() > 3) r.Value(3);
+        r.Tag(r.Value());
+        r.Max(8);
+    });
+    r.setSliderDown(true);
+    r.setSliderPosition(6);
+    r.setSliderDown(false);
+    EXPECT_EQ(läufe, 1);
+    EXPECT_EQ(r.Value(), 3);
+    EXPECT_EQ(r.Tag(), 3);
+    // The next reported position runs it again.
+    QTest::keyClick(&r, Qt::Key_Right);
+    EXPECT_EQ(läufe, 2);
+    EXPECT_EQ(r.Value(), 3);
+}
