@@ -31,9 +31,12 @@ Speicherzielhersteller& hersteller() {
 
 } // namespace
 
-std::unique_ptr<Speicherziel> SpeicherzielFür(const std::filesystem::path& pfad) {
-    if (hersteller()) return hersteller()(pfad);
+std::unique_ptr<Speicherziel> Dateiziel(const std::filesystem::path& pfad) {
     return std::make_unique<Qt_Speicherziel>(pfad);
+}
+
+std::unique_ptr<Speicherziel> SpeicherzielFür(const std::filesystem::path& pfad) {
+    return hersteller() ? hersteller()(pfad) : Dateiziel(pfad);
 }
 
 void SpeicherzielherstellerSetzen(Speicherzielhersteller h) {

@@ -21,7 +21,10 @@ public:
     virtual void Verwerfen() = 0;
 };
 
-// The target of that path, written through QSaveFile unless a test has put its own maker in place.
+// The file of that path, written through QSaveFile.
+std::unique_ptr<Speicherziel> Dateiziel(const std::filesystem::path& pfad);
+
+// What a save writes to: the Dateiziel unless a test has put its own maker in place.
 std::unique_ptr<Speicherziel> SpeicherzielFür(const std::filesystem::path& pfad);
 using Speicherzielhersteller = std::function<std::unique_ptr<Speicherziel>(const std::filesystem::path&)>;
-void SpeicherzielherstellerSetzen(Speicherzielhersteller hersteller); // empty: back to QSaveFile
+void SpeicherzielherstellerSetzen(Speicherzielhersteller hersteller); // empty: back to Dateiziel

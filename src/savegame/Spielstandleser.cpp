@@ -80,7 +80,7 @@ public:
     void Wert(std::string& v) { v = Text(); }
     bool Zusatzwerte() const { return zusatz_; }
     void Klar(int32_t& v) { v = Zahl<int32_t>(Nächste()); }
-    void Karte(Spielzustand& s);
+    void Karte(Spielzustand& s) { KartenzeileLesen(s); }
 
     // ---- The list blocks ----
     std::vector<std::string> Block(size_t i);
@@ -88,6 +88,8 @@ public:
     const std::string& Version() const { return version_; }
 
 private:
+    void KartenzeileLesen(Spielzustand& s);
+
     std::string Text() {
         const std::string_view zeile = Nächste();
         // A scrambled line is digits only, four per character and three for the salt.
@@ -114,7 +116,7 @@ private:
     bool zusatz_ = false;
 };
 
-void Leser::Karte(Spielzustand& s) {
+void Leser::KartenzeileLesen(Spielzustand& s) {
     // Width, height and the fourth number stand in the three lines before the map.
     const int64_t breiteZeile = Zeilennummer() - 3, höheZeile = Zeilennummer() - 2;
     const auto Seite = [](const char* was, int32_t wert, int32_t mindestens) {

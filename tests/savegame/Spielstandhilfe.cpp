@@ -18,6 +18,8 @@ Spielzustand NeuesGespeichertesSpiel() {
         for (int y = 1; y <= 10; ++y) s.Kartenfelder[x][y] = 10201;
     s.Kartenfelder[1][1] = 1201;
     s.FeindVorhanden[1] = s.FeindAktiv[1] = 1;
+    s.Feindeinheiten[Einheitentyp::Infanterie][1] = 6;
+    s.Feindschiffe[Kriegsschiffstyp::Fregatten][1] = 3;
     return s;
 }
 

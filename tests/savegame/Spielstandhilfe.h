@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// A new game on a 15 × 10 map of own land with an enemy field at (1, 1), saved at once: five
-// companies with their first price, the other lists empty.
+// A new game on a 15 × 10 map of own land with a field of an armed enemy at (1, 1); saved at once
+// it has five companies with their first price and the other lists empty.
 Spielzustand NeuesGespeichertesSpiel();
 Arbeitslisten ErsteListen(const Spielzustand& s);
 
