@@ -28,8 +28,8 @@ public:
     virtual void SpielSpeichern() = 0;
     // Unloads frmIndustrie if it is loaded; its closing closes every building window.
     virtual void IndustrieSchließen() = 0;
-    // imgHaupt(0..5) show picture 203, the mark of a department not yet opened this turn.
-    virtual void AbteilungsmarkenZurücksetzen() = 0;
+    // Every department shown as not yet opened this turn: imgHaupt(0..5) show picture 203.
+    virtual void AbteilungenAlsUnbesuchtZeigen() = 0;
     // Unloads frmHandelsbuch if it is open (HandelsbuchRunde is still 0: nothing is appended).
     virtual void HandelsbuchSchließen() = 0;
     // Shows frmHandelsbuch modally with HandelsbuchRunde = 1: the finished turn's statement; its
@@ -43,13 +43,13 @@ public:
     // Then: unloads frmWaren if open, loads it (its start-up clamps and books the standing buy and
     // sell orders again) and unloads it.
     virtual void MarktaufträgeNeuBuchen() = 0;
-    // The stock labels of the main window.
-    virtual void LagerbeständeAktualisieren() = 0;
+    // The stocks shown again (frmHaupt.LagerbeständeAktualisieren).
+    virtual void LagerZeigen() = 0;
     // The main window's check boxes "Keine Geräusche" (CheckKG) and "Keinen Hintergrund" (CheckKH).
     virtual bool KeineGeräuscheAngekreuzt() = 0;
     virtual bool KeinenHintergrundAngekreuzt() = 0;
-    // lblG := money, lblR := turn, lblInfo := "".
-    virtual void HauptlabelsSetzen(int32_t geld, int32_t runde) = 0;
+    // The money and the turn shown, the info line emptied: lblG, lblR, lblInfo := "".
+    virtual void GeldUndRundeZeigen(int32_t geld, int32_t runde) = 0;
     // Enables cmdFAM(e) and cmdFAS(e) again (an enemy still in the game, at the end of a turn).
     virtual void AngriffsknöpfeFreigeben(Feind e) = 0;
 
@@ -87,15 +87,15 @@ public:
     std::string NamenErfragen() override { return {}; }
     void SpielSpeichern() override {}
     void IndustrieSchließen() override {}
-    void AbteilungsmarkenZurücksetzen() override {}
+    void AbteilungenAlsUnbesuchtZeigen() override {}
     void HandelsbuchSchließen() override {}
     void HandelsbuchAlsAbschlussZeigen() override {}
     void FabrikaufträgeNeuBuchen() override {}
     void MarktaufträgeNeuBuchen() override {}
-    void LagerbeständeAktualisieren() override {}
+    void LagerZeigen() override {}
     bool KeineGeräuscheAngekreuzt() override { return false; }
     bool KeinenHintergrundAngekreuzt() override { return false; }
-    void HauptlabelsSetzen(int32_t, int32_t) override {}
+    void GeldUndRundeZeigen(int32_t, int32_t) override {}
     void AngriffsknöpfeFreigeben(Feind) override {}
     void LandschlachtZeigen(const Landschlachtergebnis&) override {}
     void SeeschlachtZeigen(const Seeschlachtergebnis&) override {}

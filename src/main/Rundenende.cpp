@@ -47,7 +47,7 @@ void Abschlussbuchung(Rundenkontext& k) {
 void Neubuchung(Rundenkontext& k) {
     k.fenster.FabrikaufträgeNeuBuchen();
     k.fenster.MarktaufträgeNeuBuchen();
-    k.fenster.LagerbeständeAktualisieren();
+    k.fenster.LagerZeigen();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void RundeBeenden(Rundenkontext& k) {
     if (nahrung.Hilfethema) fenster.HilfeZeigen(*nahrung.Hilfethema);
 
     s.AbteilungBesucht.Füllen(0);
-    fenster.AbteilungsmarkenZurücksetzen();
+    fenster.AbteilungenAlsUnbesuchtZeigen();
     s.GebäudeBesucht.Füllen(0);
     EintägigeAufträgeLöschen(s);
     UnterhaltBerechnen(s, k.zufall);
@@ -106,7 +106,7 @@ void RundeBeenden(Rundenkontext& k) {
     PreiseBewegen(s, k.zufall);
     AktienkurseBewegen(s, k.zufall);
     ÜberlaufPrüfen(s, l, fenster);
-    fenster.HauptlabelsSetzen(s.Geld, s.Runde);
+    fenster.GeldUndRundeZeigen(s.Geld, s.Runde);
     s.SonstigerSaldo = s.Geld;
 
     if (s.Spielstatus != Spielstand::GewonnenWeiter) {

@@ -44,14 +44,14 @@ public:
     void FabrikaufträgeNeuBuchen() override {}
     void MarktaufträgeNeuBuchen() override {}
 
-    void AbteilungsmarkenZurücksetzen() override {
+    void AbteilungenAlsUnbesuchtZeigen() override {
         const QPixmap nichtBesucht = Containerbild(203);
         for (QLabel* mark : h_.imgHaupt) mark->setPixmap(nichtBesucht);
     }
-    void LagerbeständeAktualisieren() override { h_.LagerbeständeAktualisieren(); }
+    void LagerZeigen() override { h_.LagerbeständeAktualisieren(); }
     bool KeineGeräuscheAngekreuzt() override { return h_.CheckKG->isChecked(); }
     bool KeinenHintergrundAngekreuzt() override { return h_.CheckKH->isChecked(); }
-    void HauptlabelsSetzen(int32_t geld, int32_t runde) override {
+    void GeldUndRundeZeigen(int32_t geld, int32_t runde) override {
         h_.lblG->setText(QString::fromStdString(forms::Text(geld)));
         h_.lblR->setText(QString::fromStdString(forms::Text(runde)));
         h_.lblInfo->clear();

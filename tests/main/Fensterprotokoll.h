@@ -1,6 +1,8 @@
 #pragma once
 // The windows of the turn-end tests: every call is written down in order; the name question and the
 // check boxes answer from the test; the modal windows may run a step of the test while they are open.
+// What the headless windows do besides (the statement, the re-booking of standing orders) is done here
+// too, so the turn-end tests see the departments' part of the turn end.
 
 #include "main/Fensterdienste.h"
 #include "state/Bezeichnungen.h"
@@ -12,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class Fensterprotokoll : public Fensterdienste {
+class Fensterprotokoll : public OhneFenster {
 public:
     std::vector<std::string> Aufrufe;
     std::deque<std::string> Namen; // answers to the name question; "" when none is left
@@ -48,21 +50,26 @@ public:
         if (BeiAutosave) BeiAutosave();
     }
     void IndustrieSchließen() override { Aufrufe.push_back("Industrie schließen"); }
-    void AbteilungsmarkenZurücksetzen() override { Aufrufe.push_back("Abteilungsmarken"); }
+    void AbteilungenAlsUnbesuchtZeigen() override { Aufrufe.push_back("Abteilungsmarken"); }
     void HandelsbuchSchließen() override { Aufrufe.push_back("Handelsbuch schließen"); }
     void HandelsbuchAlsAbschlussZeigen() override {
         Aufrufe.push_back("Handelsbuch modal");
+        OhneFenster::HandelsbuchAlsAbschlussZeigen();
         if (BeiAbschluss) BeiAbschluss();
     }
     void FabrikaufträgeNeuBuchen() override {
         Aufrufe.push_back("Fabrikaufträge");
+        OhneFenster::FabrikaufträgeNeuBuchen();
         if (BeiNeubuchung) BeiNeubuchung();
     }
-    void MarktaufträgeNeuBuchen() override { Aufrufe.push_back("Marktaufträge"); }
-    void LagerbeständeAktualisieren() override { Aufrufe.push_back("Lagerbestände"); }
+    void MarktaufträgeNeuBuchen() override {
+        Aufrufe.push_back("Marktaufträge");
+        OhneFenster::MarktaufträgeNeuBuchen();
+    }
+    void LagerZeigen() override { Aufrufe.push_back("Lagerbestände"); }
     bool KeineGeräuscheAngekreuzt() override { return KeineGeräusche; }
     bool KeinenHintergrundAngekreuzt() override { return KeinHintergrund; }
-    void HauptlabelsSetzen(int32_t geld, int32_t runde) override {
+    void GeldUndRundeZeigen(int32_t geld, int32_t runde) override {
         Aufrufe.push_back("Labels " + forms::Text(geld) + " " + forms::Text(runde));
     }
     void AngriffsknöpfeFreigeben(Feind e) override {
