@@ -6,12 +6,12 @@
 
 #include "forms/Ausgabedatei.h"
 #include "forms/Programmordner.h"
-#include "main/Meldungslog.h"
 #include "savegame/Code.h"
 #include "savegame/Speichervorgang.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
+#include "services/Meldungen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 
 #include "forms/Host.h"
 #include "forms/Programmordner.h"
-#include "main/Meldungslog.h"
 #include "savegame/Code.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
 #include "savegame/Zeilenschreiber.h"
+#include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 

@@ -6,7 +6,6 @@
 
 #include "forms/Programmordner.h"
 #include "main/Fensterdienste.h"
-#include "main/Meldungslog.h"
 #include "main/Rundenende.h"
 #include "savegame/Arbeitsdateien.h"
 #include "savegame/Spielstandformat.h"
