@@ -9,6 +9,7 @@
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
+#include "industry/frmIndustrie.h"
 #include "main/Spielspeichern.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
@@ -49,7 +50,7 @@ void frmHaupt::AbteilungsmarkenZeigen() {
 }
 
 void frmHaupt::cmdIndustrie_Click() {
-    AbteilungÖffnen(Abteilung::Industrie, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Industrie, [] { return forms::Show<frmIndustrie>() != nullptr; });
 }
 
 void frmHaupt::cmdTransportwesen_Click() {
@@ -259,6 +260,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     }
     // The game's other windows, in this order (the department and statistics windows first, as they
     // join the game); the message history stays open.
+    forms::Unload<frmIndustrie>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();

@@ -9,6 +9,7 @@
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
 #include "forms/Zufall.h"
+#include "industry/frmIndustrie.h"
 #include "main/Angriffe.h"
 #include "main/Fensterdienste.h"
 #include "main/LaufLineAnzeige.h"
@@ -36,9 +37,10 @@ public:
     std::string NamenErfragen() override { return forms::NamenErfragen(); }
 
     void SpielSpeichern() override { ::SpielSpeichern(); }
-    // The industry window, the trade book and the order windows join the game with their own
-    // subsystems; until then there is nothing open to close and no standing order to book again.
-    void IndustrieSchließen() override {}
+    // Its closing closes every building window.
+    void IndustrieSchließen() override { forms::Unload<frmIndustrie>(); }
+    // The trade book and the market window join the game with their own subsystem; until then there
+    // is nothing open to close and no standing order to book again.
     void HandelsbuchSchließen() override {}
     void HandelsbuchAlsAbschlussZeigen() override {}
     void FabrikaufträgeNeuBuchen() override {}

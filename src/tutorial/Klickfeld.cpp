@@ -30,6 +30,7 @@ void Klickfeld::mousePressEvent(QMouseEvent* e) {
 
 void Klickfeld::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
+    if (MouseUp) MouseUp();
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && Click) Click();
 }
 

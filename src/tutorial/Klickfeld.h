@@ -1,7 +1,8 @@
 #pragma once
 // A label of the tutorial that answers the pointer the old way: every movement over it runs its
 // move handler (so a colour set there stays when the pointer leaves), any mouse button runs the
-// press handler, and a left click (press and release over it) runs the click handler.
+// press handler, and a left click (press and release over it) runs the click handler. A pressed
+// label keeps the pointer until the button is released, wherever it goes meanwhile.
 
 #include <QLabel>
 #include <functional>
@@ -12,7 +13,7 @@ class Klickfeld : public QLabel {
 public:
     explicit Klickfeld(const QString& text, QWidget* parent);
 
-    std::function<void()> MouseMove, MouseDown, Click;
+    std::function<void()> MouseMove, MouseDown, MouseUp, Click;
 
     void Farbe(const QColor& c);
     QColor Farbe() const { return farbe_; }

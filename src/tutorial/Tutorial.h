@@ -1,8 +1,9 @@
 #pragma once
 // The tutorial's program-wide values and what its windows share: colours, fonts, placing in twips.
 
+#include "tutorial/Schrift.h"
+
 #include <QColor>
-#include <QFont>
 #include <cstdint>
 
 class QLabel;
@@ -22,15 +23,24 @@ inline const QColor Gelb{255, 255, 0};
 inline const QColor Hellgrün{0, 255, 0};
 inline const QColor Weiß{255, 255, 255};
 
-// "MS Sans Serif" as the layout asks; where it is missing Qt takes the desktop's sans serif.
-QFont Schrift(double punkte, bool fett, bool unterstrichen = false);
+// A label in white with no handlers: the pointer passes through it to what lies below.
+QLabel* Weißtext(QWidget* parent, const QFont& schrift, const QString& text = {});
 
 // Places a control in its parent, in twips.
 void Platzieren(QWidget* w, int left, int top, int breite, int höhe);
 
-// Widens a one-line label about its centre when its text needs more room than its box: the boxes
-// were made for the old font, and a wider face must not cut a title.
-void Einpassen(QLabel* l);
+// Widens a one-line label (about its centre, or to the right) when its text needs more room than
+// its box: the boxes were made for the old font, and a wider face must not cut a title.
+void Einpassen(QLabel* l, bool mittig = true);
+
+// The wait pointer for the whole screen while it lives.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
 
 // The platform id of the old version call. Linux counts as the NT family (2): no window of the
 // tutorial is kept on top.

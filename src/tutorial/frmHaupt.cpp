@@ -6,7 +6,10 @@
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
 #include "tutorial/Klickfeld.h"
+#include "tutorial/Seite.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/frmAllgemein.h"
+#include "tutorial/frmIndex.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -23,12 +26,8 @@ const char* const Willkommenstext =
 namespace {
 
 QLabel* Beschriftung(const QString& text, QWidget* parent, const QFont& schrift) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(schrift);
+    auto* l = Weißtext(parent, schrift, text);
     l->setAlignment(Qt::AlignCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Weiß);
-    l->setPalette(p);
     return l;
 }
 
@@ -193,34 +192,74 @@ void frmHaupt::imgEnde_Click() {
     forms::host().Beenden(0);
 }
 
-// The pages, the page steps, the topic index and the general description come with the tutorial's
-// pages. Then the entries do as follows; until then they do nothing.
+frmHaupt::~frmHaupt() = default;
+
 void frmHaupt::imgWeiter_Click() {
-    // Opens the page after Seite and closes the one shown.
+    Sanduhr warten;
+    Vorwärts(werte().Seite, *this);
 }
 void frmHaupt::imgZurück_Click() {
-    // Opens the page before Seite and closes the one shown.
+    Sanduhr warten;
+    Rückwärts(werte().Seite, *this);
 }
 void frmHaupt::lblZzM_Click() {
-    // Closes the page shown and brings the start menu back.
+    ZumMenü(werte().Seite, *this);
 }
+
 void frmHaupt::lblTutorial_Click() {
-    // imgWeiter_Click from Seite as it stands: page 1 from the start menu.
+    imgWeiter_Click(); // from Seite as it stands: page 1 from the start menu
 }
 void frmHaupt::lblHauptmenü_Click() {
-    // Seite := 4, imgZurück visible, imgWeiter_Click: page 5, the first on the game's main window.
+    werte().Seite = 4;
+    imgZurück->show();
+    imgWeiter_Click();
 }
 void frmHaupt::lblKarte_Click() {
-    // Seite := 50, imgZurück visible, imgWeiter_Click: page 51, the first on the map.
+    werte().Seite = 50;
+    imgZurück->show();
+    imgWeiter_Click();
 }
 void frmHaupt::lblEditor_Click() {
-    // Seite := 56, imgZurück visible, imgWeiter_Click: page 57, the first on the map editor.
+    werte().Seite = 56;
+    imgZurück->show();
+    imgWeiter_Click();
 }
 void frmHaupt::lblIndex_Click() {
-    // Shows the topic index modally.
+    frmIndex index(*this);
+    index.Zeigen();
 }
 void frmHaupt::lblBeschreibung_Click() {
-    // Shows the general description modally.
+    frmAllgemein beschreibung(this);
+    beschreibung.Zeigen();
+}
+
+void frmHaupt::SeiteÖffnen(int n) {
+    if (auto offen = seiten_.find(n); offen != seiten_.end()) return offen->second->raise();
+    auto seite = std::make_unique<Seite>(n, this);
+    seite->Form_Load();
+    seite->show();
+    seite->raise();
+    Line1->raise(); // the strip's edge stays whole below the page
+    seiten_[n] = std::move(seite);
+}
+void frmHaupt::SeiteSchließen(int n) {
+    seiten_.erase(n);
+}
+void frmHaupt::ZurückZeigen(bool sichtbar) {
+    imgZurück->setVisible(sichtbar);
+}
+void frmHaupt::WeiterZeigen(bool sichtbar) {
+    imgWeiter->setVisible(sichtbar);
+}
+
+Seite* frmHaupt::Seitenfenster(int n) const {
+    const auto it = seiten_.find(n);
+    return it == seiten_.end() ? nullptr : it->second.get();
+}
+std::vector<int> frmHaupt::OffeneSeiten() const {
+    std::vector<int> n;
+    for (const auto& [nummer, seite] : seiten_) n.push_back(nummer);
+    return n;
 }
 
 bool ContainerPrüfen() {

@@ -2,9 +2,13 @@
 // The tutorial's frame window: the start menu on the game's background picture above, the strip
 // with the back, end and forward buttons and "Zurück zum Menü" below.
 
+#include "tutorial/Navigation.h"
+
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
@@ -12,16 +16,18 @@ namespace tutorial {
 
 class Bildknopf;
 class Klickfeld;
+class Seite;
 
-class frmHaupt : public QWidget {
+class frmHaupt : public QWidget, private Seitenwechsel {
 public:
     frmHaupt();
+    ~frmHaupt() override;
 
     void Form_Load();
     void Form_MouseMove();
 
-    // The page steps; the pages themselves come later and will lie over picHaupt inside this
-    // window, so that the start menu cannot be clicked while a page is shown.
+    // The page steps, each under the wait pointer but "Zurück zum Menü". The pages lie over
+    // picHaupt inside this window, so that the start menu cannot be clicked while one is shown.
     void imgWeiter_Click();
     void imgZurück_Click();
     void lblZzM_Click();
@@ -65,10 +71,21 @@ public:
     // The six entries in their order from the top.
     std::array<Klickfeld*, 6> Menüeinträge() const;
 
+    // The open page n, or nullptr; the numbers of the open pages.
+    Seite* Seitenfenster(int n) const;
+    std::vector<int> OffeneSeiten() const;
+
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void SeiteÖffnen(int n) override;
+    void SeiteSchließen(int n) override;
+    void ZurückZeigen(bool sichtbar) override;
+    void WeiterZeigen(bool sichtbar) override;
+
+    std::map<int, std::unique_ptr<Seite>> seiten_;
+
     // Sets the three buttons to their pictures and "Zurück zum Menü" to its colour.
     void Leiste(int zurück, int ende, int weiter, const QColor& zzm);
 };

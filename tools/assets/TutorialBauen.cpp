@@ -1,155 +1,121 @@
-// Draws the pictures of the tutorial's frame window and arrows and packs them into Tutorial.lumo:
-//   1-3 back, 4-6 end, 7-9 forward (normal, pointer over it, pressed), 10-12 up, 13-15 down.
-// The page pictures join them with the pages. The same sources give the same file.
-//   tutorial_bauen <output>
+// Makes Tutorial.lumo: the drawn buttons and arrows, and a picture of the game's own window for
+// every page, taken offscreen in a scratch program folder with the built Tarvo.lumo, karten.lst,
+// firmen.lst and tarvo.dox, scaled to the page's box. The same sources give the same file.
+//   tutorial_bauen <Tutorial.lumo> <program folder with the game's data> <scratch folder>
 
+#include "Tutorialbilder.h"
+
+#include "forms/Host.h"
+#include "forms/Programmordner.h"
+#include "forms/Register.h"
 #include "forms/Twips.h"
+#include "forms/Zufall.h"
 #include "resources/Lumoformat.h"
 
-#include <QBuffer>
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <QApplication>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
-enum class Zustand { Normal, Über, Gedrückt };
-
-// The colours of the tutorial's pointer feedback: light red, yellow, light green.
-QColor Farbe(Zustand z) {
-    switch (z) {
-    case Zustand::Über:
-        return {255, 255, 0};
-    case Zustand::Gedrückt:
-        return {0, 255, 0};
-    default:
-        return {255, 0, 0};
+// The game asks nobody anything here: every box is answered at once, nothing is started or printed.
+class Stillhost : public forms::Host {
+public:
+    forms::Antwort Meldung(const std::string&, forms::Knöpfe, forms::Symbol, const std::string&) override {
+        return forms::Antwort::OK;
     }
-}
-
-enum class Zeichen { Keins, Links, Rechts, Hoch, Runter };
-
-QPolygonF Dreieck(Zeichen z, QPointF mitte, double r) {
-    switch (z) {
-    case Zeichen::Links:
-        return QPolygonF({mitte + QPointF(-r, 0), mitte + QPointF(r * 0.7, -r), mitte + QPointF(r * 0.7, r)});
-    case Zeichen::Rechts:
-        return QPolygonF(
-            {mitte + QPointF(r, 0), mitte + QPointF(-r * 0.7, -r), mitte + QPointF(-r * 0.7, r)});
-    case Zeichen::Hoch:
-        return QPolygonF({mitte + QPointF(0, -r), mitte + QPointF(-r, r * 0.7), mitte + QPointF(r, r * 0.7)});
-    case Zeichen::Runter:
-        return QPolygonF(
-            {mitte + QPointF(0, r), mitte + QPointF(-r, -r * 0.7), mitte + QPointF(r, -r * 0.7)});
-    default:
-        return {};
+    std::string Eingabe(const std::string&, const std::string&, const std::string&) override {
+        return "Tutor";
     }
-}
-
-// A button face: a rounded frame in the state's colour on black; pressed it sinks by a pixel and
-// lights up inside.
-QImage Knopf(int breiteTw, int höheTw, Zustand z, const QString& text, Zeichen zeichen, bool zeichenVorn) {
-    QImage bild(forms::Px(breiteTw), forms::Px(höheTw), QImage::Format_RGB32);
-    bild.fill(Qt::black);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor f = Farbe(z);
-    const double tief = z == Zustand::Gedrückt ? 1 : 0;
-    const QRectF rahmen = QRectF(bild.rect()).adjusted(1.5, 1.5 + tief, -1.5, -1.5 + tief);
-    QLinearGradient verlauf(rahmen.topLeft(), rahmen.bottomLeft());
-    verlauf.setColorAt(0, z == Zustand::Gedrückt ? QColor(0, 90, 0) : QColor(60, 60, 60));
-    verlauf.setColorAt(1, z == Zustand::Gedrückt ? QColor(0, 30, 0) : QColor(10, 10, 10));
-    p.setBrush(verlauf);
-    p.setPen(QPen(f, 2));
-    p.drawRoundedRect(rahmen, 6, 6);
-
-    QFont schrift("Liberation Sans");
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(std::max(12, bild.height() / 2));
-    schrift.setBold(true);
-    p.setFont(schrift);
-    const double r = std::min(bild.width(), bild.height()) * 0.22;
-    const double textBreite = text.isEmpty() ? 0 : QFontMetricsF(schrift).horizontalAdvance(text);
-    const double lücke = text.isEmpty() || zeichen == Zeichen::Keins ? 0 : r;
-    const double gesamt = textBreite + (zeichen == Zeichen::Keins ? 0 : 2 * r) + lücke;
-    double x = rahmen.center().x() - gesamt / 2;
-    const double y = rahmen.center().y();
-    p.setPen(f);
-    p.setBrush(f);
-    auto zeichnen = [&] {
-        if (zeichen == Zeichen::Keins) return;
-        p.drawPolygon(Dreieck(zeichen, QPointF(x + r, y), r));
-        x += 2 * r + lücke;
-    };
-    if (zeichenVorn) zeichnen();
-    if (!text.isEmpty()) {
-        p.drawText(QRectF(x, rahmen.top(), textBreite + 2, rahmen.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   text);
-        x += textBreite + lücke;
+    std::string SpeichernDialog(const std::string&, const std::string&) override { return {}; }
+    std::string ÖffnenDialog(const std::string&, const std::string&) override { return {}; }
+    bool ProgrammStarten(const std::string&, const std::vector<std::string>&) override { return true; }
+    bool DateimanagerStarten(const std::string&) override { return true; }
+    void HilfeAnzeigen(const std::string&, const std::string&) override {}
+    bool Drucken(const forms::Druckauftrag&) override { return true; }
+    void ModalZeigen(forms::Form& fenster) override { fenster.show(); }
+    [[noreturn]] void Beenden(int code) override {
+        std::fprintf(stderr, "tutorial_bauen: das Spiel wollte enden (%d)\n", code);
+        std::exit(1);
     }
-    if (!zeichenVorn) zeichnen();
-    return bild;
+};
+
+// The same draws at every build: seeded once, never from the clock.
+class FesterZufall : public forms::Zufall {
+public:
+    double Rnd() override { return quelle_.Rnd(); }
+    void Randomize() override {}
+
+private:
+    forms::Uhrzufall quelle_{20240611};
+};
+
+// The offscreen platform tells of every raise it cannot do; the build log needs none of that.
+void Meldungsfilter(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith("This plugin does not support")) return;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(art, ort, text)));
 }
 
-// A scroll arrow: a tall frame with a large triangle.
-QImage Pfeil(Zustand z, Zeichen richtung) {
-    QImage bild(forms::Px(480), forms::Px(945), QImage::Format_RGB32);
-    bild.fill(Qt::black);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor f = Farbe(z);
-    const double tief = z == Zustand::Gedrückt ? 1 : 0;
-    const QRectF rahmen = QRectF(bild.rect()).adjusted(1.5, 1.5 + tief, -1.5, -1.5 + tief);
-    p.setBrush(z == Zustand::Gedrückt ? QColor(0, 60, 0) : QColor(25, 25, 25));
-    p.setPen(QPen(f, 2));
-    p.drawRoundedRect(rahmen, 6, 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(f);
-    const double r = rahmen.width() * 0.32;
-    const QPointF mitte = rahmen.center();
-    p.drawPolygon(Dreieck(richtung, mitte + QPointF(0, richtung == Zeichen::Hoch ? -r * 0.6 : r * 0.6), r));
-    p.drawPolygon(Dreieck(richtung, mitte + QPointF(0, richtung == Zeichen::Hoch ? r * 0.9 : -r * 0.9), r));
-    return bild;
-}
-
-std::string Png(const QImage& bild) {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
-    return bytes.toStdString();
+void Bereitlegen(const std::filesystem::path& daten, const std::filesystem::path& ordner) {
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    for (const char* name : {"Tarvo.lumo", "karten.lst", "firmen.lst", "tarvo.dox", "doxhilfe.dox"})
+        std::filesystem::copy_file(daten / name, ordner / name);
+    for (const char* name : {"punkte.lst", "sonderer.lst"}) std::ofstream(ordner / name);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: tutorial_bauen <Tutorial.lumo>\n");
+    if (argc != 4) {
+        std::fprintf(
+            stderr,
+            "Aufruf: tutorial_bauen <Tutorial.lumo> <Programmordner mit den Spieldaten> <Arbeitsordner>\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(Meldungsfilter);
+    QApplication app(argc, argv);
+    const std::filesystem::path ziel = argv[1];
+    const std::filesystem::path ordner = argv[3];
+    Stillhost host;
+    forms::HostSetzen(&host);
+    FesterZufall zufall;
+    forms::ZufallSetzen(&zufall);
 
-    std::vector<std::pair<int32_t, std::string>> einträge;
-    const Zustand zustände[] = {Zustand::Normal, Zustand::Über, Zustand::Gedrückt};
-    int id = 1;
-    for (Zustand z : zustände)
-        einträge.push_back({id++, Png(Knopf(1740, 435, z, "Zurück", Zeichen::Links, true))});
-    for (Zustand z : zustände)
-        einträge.push_back({id++, Png(Knopf(1710, 435, z, "Ende", Zeichen::Keins, true))});
-    for (Zustand z : zustände)
-        einträge.push_back({id++, Png(Knopf(1725, 435, z, "Weiter", Zeichen::Rechts, false))});
-    for (Zustand z : zustände) einträge.push_back({id++, Png(Pfeil(z, Zeichen::Hoch))});
-    for (Zustand z : zustände) einträge.push_back({id++, Png(Pfeil(z, Zeichen::Runter))});
+    std::vector<std::pair<int32_t, std::string>> einträge = Knopfbilder();
+    try {
+        Bereitlegen(argv[2], ordner);
+        forms::ProgrammordnerSetzen(ordner);
+        std::map<int, std::pair<const tutorial::Seitendaten*, tutorial::Kasten>> kästen;
+        for (const auto& seite : tutorial::Seitentabelle())
+            for (const auto& b : seite.bilder) kästen[b.id] = {&seite, b.kasten};
+        for (const Aufnahme& a : Aufnahmen()) {
+            const auto& [seite, kasten] = kästen.at(a.id);
+            QImage bild;
+            if (a.aufnehmen) {
+                // Down to the box, never up: a small window keeps its own pixels.
+                bild = a.aufnehmen();
+                const QSize box(forms::Px(kasten.breite), forms::Px(kasten.höhe));
+                if (bild.width() > box.width() || bild.height() > box.height())
+                    bild = bild.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            } else {
+                bild = Platzhalter(a.id, a.fenster, *seite, kasten);
+            }
+            einträge.push_back({a.id, Png(bild.convertToFormat(QImage::Format_RGB32))});
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tutorial_bauen: %s\n", e.what());
+        return 1;
+    }
+    forms::AlleEntladen();
+    forms::ZufallSetzen(nullptr);
+    std::filesystem::remove_all(ordner);
 
-    const std::string container = lumo::ContainerBauen(einträge);
-    std::ofstream aus(argv[1], std::ios::binary | std::ios::trunc);
-    aus << container;
+    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
+    aus << lumo::ContainerBauen(einträge);
     if (!aus) {
         std::fprintf(stderr, "tutorial_bauen: %s kann nicht geschrieben werden\n", argv[1]);
         return 1;

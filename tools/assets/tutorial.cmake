@@ -1,11 +1,22 @@
-# Tutorial.lumo: the pictures of the tutorial, drawn by tutorial_bauen.
-add_executable(tutorial_bauen ${CMAKE_CURRENT_LIST_DIR}/TutorialBauen.cpp)
-target_link_libraries(tutorial_bauen PRIVATE tarvo_lumo)
+# Tutorial.lumo: the tutorial's buttons and arrows, drawn, and its page pictures, taken from the
+# game's own windows (and the help viewer's) by tutorial_bauen in a scratch program folder.
+add_executable(tutorial_bauen
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialBauen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialAufnahmen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialKnoepfe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialPlatzhalter.cpp
+)
+target_link_libraries(tutorial_bauen PRIVATE tarvo_fenster doxhilfe_kern tarvo_seitentabelle)
 
+set(tutorial_spieldaten
+    ${TARVO_PROGRAMMORDNER}/Tarvo.lumo ${TARVO_PROGRAMMORDNER}/karten.lst ${TARVO_PROGRAMMORDNER}/firmen.lst
+    ${TARVO_PROGRAMMORDNER}/tarvo.dox ${TARVO_PROGRAMMORDNER}/doxhilfe.dox)
 add_custom_command(
     OUTPUT ${TARVO_PROGRAMMORDNER}/Tutorial.lumo
-    COMMAND tutorial_bauen ${TARVO_PROGRAMMORDNER}/Tutorial.lumo
-    DEPENDS tutorial_bauen
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:tutorial_bauen> ${TARVO_PROGRAMMORDNER}/Tutorial.lumo ${TARVO_PROGRAMMORDNER}
+            ${CMAKE_CURRENT_BINARY_DIR}/tutorialbilder
+    DEPENDS tutorial_bauen ${tutorial_spieldaten}
     COMMENT "Bilder des Tutorials: Tutorial.lumo"
     VERBATIM)
 add_custom_target(tutorialbilder ALL DEPENDS ${TARVO_PROGRAMMORDNER}/Tutorial.lumo)
