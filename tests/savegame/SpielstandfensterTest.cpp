@@ -97,6 +97,19 @@ TEST_F(Spielstandfenster, ASaveLogsTheQueuedLinesFirstSoThatTheFileHoldsTheWhole
     EXPECT_TRUE(lesung.Stand->Zustand.Übersichtsfarbe == spiel().Übersichtsfarbe);
 }
 
+TEST_F(Spielstandfenster, AWorkingListThatIsMissingIsSavedAsAnEmptyOne) {
+    for (const char* name : {"handel.lst", "überrest.lst", "kurse5.lst"})
+        std::filesystem::remove(ordner / name);
+    Wählen("spiel.sav");
+    SpielSpeichern();
+    const Spielstandlesung lesung = Gelesen("spiel.sav");
+    ASSERT_TRUE(lesung) << lesung.Fehler.Grund;
+    Arbeitslisten erwartet = ErsteListen(spiel());
+    erwartet[8].clear();
+    EXPECT_EQ(lesung.Stand->Listen, erwartet);
+    EXPECT_EQ(lesung.Stand->Zustand.Kursverlauf[5][1], 0);
+}
+
 TEST_F(Spielstandfenster, ASecondShorterSaveUnderTheSameNameLeavesNothingOfTheFirst) {
     std::vector<std::string> handel;
     for (int runde = 1; runde <= 50; ++runde)
