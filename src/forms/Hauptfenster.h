@@ -22,6 +22,8 @@ public:
     // Its Tag: "1" from the factory-expansion dialog when the player confirms; the asking window
     // sets it back to 0.
     virtual int& Tag() = 0;
+    // Its check box "Keine Geräusche" (CheckKG) is ticked: the disbanding dialog sets Geräusche from it.
+    virtual bool KeineGeräuscheAngekreuzt() const = 0;
 };
 
 // The loaded main window, or nullptr.

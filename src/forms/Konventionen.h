@@ -17,6 +17,15 @@ void Sanduhr();
 void Normalzeiger();
 bool SanduhrAktiv();
 
+// The hourglass for one handler: the normal pointer comes back on every way out.
+class Sanduhrzeit {
+public:
+    Sanduhrzeit() { Sanduhr(); }
+    ~Sanduhrzeit() { Normalzeiger(); }
+    Sanduhrzeit(const Sanduhrzeit&) = delete;
+    Sanduhrzeit& operator=(const Sanduhrzeit&) = delete;
+};
+
 // Container picture 36 as the window's background when the player wants backgrounds.
 void Hintergrund(Form& f);
 

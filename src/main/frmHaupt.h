@@ -130,6 +130,7 @@ public:
     int Height() const override { return HeightTwips(); }
     // "1" from the factory-expansion dialog when the player confirms.
     int& Tag() override { return tag_; }
+    bool KeineGeräuscheAngekreuzt() const override { return CheckKG->isChecked(); }
 
     // ---- Called by the shell and the loader ----
     // The 19 stock labels from Lagerbestand.

@@ -1,0 +1,6 @@
+#include "workforce/Nachbarfenster.h"
+
+Nachbarfenster& nachbarfenster() {
+    static Nachbarfenster n;
+    return n;
+}
