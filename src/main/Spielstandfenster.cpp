@@ -1,6 +1,7 @@
 #include "main/Spielstandfenster.h"
 
 #include "forms/Register.h"
+#include "industry/frmIndustrie.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "savegame/Ladefenster.h"
@@ -13,9 +14,9 @@ namespace {
 class Hauptladefenster : public Ladefenster {
 public:
     void KartenfensterSchließen() override { ::KartenfensterSchließen(); }
-    // The industry, market, statistics and transport windows join the game with their own
-    // subsystems; until then none of them is open, and no standing order needs a check.
-    void AbteilungsfensterSchließen() override {}
+    // Its closing closes every building window. The market, statistics and transport windows join
+    // the game with their own subsystems, and with them the checks of the standing orders.
+    void AbteilungsfensterSchließen() override { forms::Unload<frmIndustrie>(); }
     void AufträgeNachLadenPrüfen() override {}
     void HauptfensterEinstellen() override {
         if (frmHaupt* haupt = forms::Load<frmHaupt>()) haupt->NachLadenEinstellen();

@@ -7,6 +7,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
+#include "industry/frmIndustrie.h"
 #include "main/Spielspeichern.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
@@ -281,11 +282,12 @@ bool GleichesBild(const QLabel* l, int id) {
     return l->pixmap().toImage() == Containerbild(id).toImage();
 }
 
-TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndClosesTheMap) {
+TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndClosesMapAndIndustry) {
     const Spielzustand anderes = AnderesSpiel();
     ordner.Schreiben("anders.sav", SpielstandText(anderes, AndereListen(anderes), code()));
     frmHaupt* h = forms::Show<frmHaupt>();
     forms::Show<frmKarte>();
+    forms::Show<frmIndustrie>();
     meldungen().Dazu("Holz-Kauf: 3");
 
     Wählen("anders.sav");
@@ -298,6 +300,7 @@ TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndCl
     EXPECT_EQ(Dateien()[1], "Der Feind (braun) ist ausgeschieden!\r\n");
     EXPECT_EQ(laufzeit().LadenLäuft, 0);
     EXPECT_EQ(forms::IfLoaded<frmKarte>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), nullptr);
 
     const auto& c = Steuer(h);
     EXPECT_EQ(c.lblG->text(), "12345");
