@@ -55,6 +55,10 @@ Form::Form(Rahmen rahmen)
 Form::~Form() = default;
 
 bool Form::Form_KeyDown(int KeyCode, int Shift) {
+    if ((KeyCode == vbKeyReturn || KeyCode == vbKeyEscape) && ok_) {
+        ok_();
+        return true;
+    }
     if (KeyCode == vbKeyF1 && !Hilfethema().empty()) {
         HilfeZeigen(Hilfethema());
         return true;

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -31,6 +32,8 @@ public:
     // Key preview: the window sees every key before its controls (key codes and shift mask of the
     // old runtime, see Tasten.h). True when the key is used up. F1 opens the help topic.
     virtual bool Form_KeyDown(int KeyCode, int Shift);
+    // A window whose OK button is its default and cancel button: Enter and Esc press it.
+    void OKKnopf(std::function<void()> ok) { ok_ = std::move(ok); }
     // The help topic of this window; empty for a window without one.
     virtual std::string Hilfethema() const { return {}; }
 
@@ -79,6 +82,7 @@ private:
     QWidget* fläche_;
     Titelleiste* leiste_ = nullptr;
     QPixmap bild_;
+    std::function<void()> ok_;
     bool geladen_ = false;
     bool imEntladen_ = false;
 };

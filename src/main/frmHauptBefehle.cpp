@@ -23,6 +23,7 @@
 #include "shell/frmMenü.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "workforce/frmTechnologien.h"
 
 #include <QCursor>
 
@@ -62,7 +63,7 @@ void frmHaupt::cmdWaren_Click() {
 }
 
 void frmHaupt::cmdTechnologien_Click() {
-    AbteilungÖffnen(Abteilung::Technologien, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Technologien, [] { return forms::Show<frmTechnologien>() != nullptr; });
 }
 
 void frmHaupt::cmdHandelsbuch_Click() {
@@ -261,6 +262,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     // The game's other windows, in this order (the department and statistics windows first, as they
     // join the game); the message history stays open.
     forms::Unload<frmIndustrie>();
+    forms::Unload<frmTechnologien>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();

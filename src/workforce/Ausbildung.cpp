@@ -1,5 +1,6 @@
 #include "workforce/Ausbildung.h"
 
+#include "forms/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
@@ -41,4 +42,29 @@ forms::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgan
         forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Papier], l.Papier)}),
         forms::Grenze::Eingänge({forms::Von(s.Geld, l.Geld)})};
     return Ausbilden(grenzen, s.Arbeiterausbildung[l.Ziel], l.Meldename, wunsch, gebucht, ll);
+}
+
+namespace {
+
+std::string Name(Ausbildungsstufe a) {
+    constexpr const char* namen[] = {"ungelernter Arbeiter", "Facharbeiter", "Meister"};
+    return Tabellenwert(namen, Nr(a));
+}
+
+std::string Klammer(int64_t zahl) {
+    return " (" + forms::Text(zahl) + ")";
+}
+
+} // namespace
+
+std::string Rezeptzeile(const Spielzustand& s, const Lehrgang& l) {
+    return "1 " + Name(l.Vorstufe) + Klammer(s.Arbeiter[l.Vorstufe]) + " + " + forms::Text(l.Papier) +
+           " Papier" + Klammer(s.Lagerbestand[Ware::Papier]) + " + " + forms::Text(l.Geld) + " Geld" +
+           Klammer(s.Geld) + " = 1 " + Name(l.Ziel) + Klammer(s.Arbeiter[l.Ziel]);
+}
+
+std::string Wertzeile(Ausbildungsstufe a) {
+    const int32_t einheiten = Arbeitskräfte(a);
+    return "1 " + Name(a) + " = " + forms::Text(einheiten) +
+           (einheiten == 1 ? " Arbeitskraft" : " Arbeitskräfte");
 }

@@ -8,6 +8,7 @@
 #include "state/Aufzählungen.h"
 
 #include <cstdint>
+#include <string>
 
 struct Spielzustand;
 class Meldungen;
@@ -71,3 +72,10 @@ inline constexpr Lehrgang Meisterlehrgang{
 // is Arbeiterausbildung(Ziel).
 forms::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgang& l, int64_t wunsch,
                                    int64_t gebucht);
+
+// The school's recipe line for the info line, with the counts as they stand:
+// "1 ungelernter Arbeiter (2) + 1 Papier (30) + 100 Geld (200000) = 1 Facharbeiter (3)".
+std::string Rezeptzeile(const Spielzustand& s, const Lehrgang& l);
+
+// What one worker of the kind is worth: "1 Facharbeiter = 2 Arbeitskräfte".
+std::string Wertzeile(Ausbildungsstufe a);

@@ -11,10 +11,6 @@ struct Nachbarfenster {
     // start-up reads laufzeit().IndustrieTag, which is 1 meanwhile, and opens on "Bereits vorhanden".
     std::function<void()> GarnisonNeuÖffnen;
     std::function<void()> SchiffswerftNeuÖffnen;
-    // After an "I" disbanding: frmIndustrie closed, with every building window, and shown again.
-    std::function<void()> IndustrieNeuÖffnen;
-    // A building window closes: frmIndustrie shown, loaded first when needed.
-    std::function<void()> IndustrieZeigen;
     // frmTransportwesen closed if it is open, so that its sliders are built afresh from the limits.
     std::function<void()> TransportwesenSchließen;
 };

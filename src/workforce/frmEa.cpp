@@ -9,6 +9,7 @@
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
+#include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -99,8 +100,12 @@ void frmEa::cmdAuflösen_Click() {
         break;
     }
     // The industry window shows the new labour and workers; its closing closes every building window.
-    if (zeile->Art == Auflösungsart::Arbeiter) Aufrufen(nachbarfenster().IndustrieNeuÖffnen);
+    if (zeile->Art == Auflösungsart::Arbeiter) {
+        forms::Unload<frmIndustrie>();
+        forms::Show<frmIndustrie>();
+    }
     NachAuflösung(s);
+    // Raw-material workers eat too: an open industry window shows the food need as it now is.
     forms::Auffrischen(forms::Anzeige::Nahrungsbedarf);
     NeuÖffnen(zeile->Art);
     if (const forms::Hauptfensteransicht* h = forms::Hauptfenster())

@@ -7,13 +7,12 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
-#include "forms/Tasten.h"
 #include "forms/Zahlen.h"
+#include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "workforce/Ausbildung.h"
-#include "workforce/Nachbarfenster.h"
 #include "workforce/frmEa.h"
 
 #include <optional>
@@ -117,13 +116,13 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf([this] { cmdOK_Click(); });
 }
 
 void frmUniversität::Form_Load() {
     const Spielzustand& s = spiel();
     forms::Hintergrund(*this);
-    if (const forms::Hauptfensteransicht* h = forms::Hauptfenster())
-        PositionTwips(h->Left() + 660, h->Top() + 825);
+    GebäudePlatzieren(*this, 660);
     Picture1->setPixmap(Containerbild(23));
     pic1->setPixmap(Containerbild(104));
     pic2->setPixmap(Containerbild(111));
@@ -146,16 +145,7 @@ void frmUniversität::Form_Load() {
 }
 
 void frmUniversität::Form_Unload(int&) {
-    Aufrufen(nachbarfenster().IndustrieZeigen);
-}
-
-bool frmUniversität::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button.
-    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
+    IndustrieWiederZeigen();
 }
 
 void frmUniversität::cmdName_Click(size_t zeile) {

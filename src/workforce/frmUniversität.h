@@ -21,7 +21,6 @@ public:
     frmUniversität();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Universität"; }
 
     // cmdBK_Click to cmdP_Click: the row's costs per head in the panel, the marker lines hidden.

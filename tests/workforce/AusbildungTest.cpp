@@ -237,4 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", {5, 5, 5, -100}, 3, 3, 3, {false, false, true}, {}, {5, 5, 5, -100}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Berufsschule, TheInfoLinesCountWhatIsThere) {
+    Spielzustand s = Neuspiel();
+    s.Lagerbestand[Ware::Papier] = 7;
+    s.Geld = -50;
+    EXPECT_EQ(Rezeptzeile(s, Facharbeiterlehrgang),
+              "1 ungelernter Arbeiter (2) + 1 Papier (7) + 100 Geld (-50) = 1 Facharbeiter (3)");
+    EXPECT_EQ(Rezeptzeile(s, Meisterlehrgang),
+              "1 Facharbeiter (3) + 2 Papier (7) + 1000 Geld (-50) = 1 Meister (2)");
+    EXPECT_EQ(Wertzeile(Ausbildungsstufe::UngelernteArbeiter), "1 ungelernter Arbeiter = 1 Arbeitskraft");
+    EXPECT_EQ(Wertzeile(Ausbildungsstufe::Facharbeiter), "1 Facharbeiter = 2 Arbeitskräfte");
+    EXPECT_EQ(Wertzeile(Ausbildungsstufe::Meister), "1 Meister = 4 Arbeitskräfte");
+}
+
 } // namespace

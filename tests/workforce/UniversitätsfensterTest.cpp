@@ -1,17 +1,16 @@
 // The university window and the disbanding dialog: start-up, slider moves through the order rule,
 // the second tab, and the reopen after a disbanding under the caller's running click.
 
-#include "Neuspiel.h"
-#include "Testumgebung.h"
+#include "Abteilungsfenster.h"
 
-#include "forms/Register.h"
+#include "forms/Konventionen.h"
+#include "industry/frmIndustrie.h"
 #include "services/Meldungen.h"
-#include "workforce/Nachbarfenster.h"
 #include "workforce/frmEa.h"
 #include "workforce/frmUniversität.h"
 
 #include <QTest>
-#include <filesystem>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -21,18 +20,12 @@ using G = Arbeitergruppe;
 constexpr size_t Angler = 8, Förster = 9;           // rows of "Ausbilden"
 constexpr size_t FörsterZeile = 8, AnglerZeile = 9; // rows of "Bereits vorhanden"
 
-class Universitätstest : public Fenstertest {
+class Universitätstest : public Abteilungsfenstertest {
 protected:
-    void SetUp() override {
-        Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
-        spiel() = Neuspiel();
-        laufzeit() = Laufzeit();
-        nachbarfenster() = Nachbarfenster();
-    }
-    void TearDown() override {
-        Fenstertest::TearDown();
-        nachbarfenster() = Nachbarfenster();
+    // As the player opens it: from the industry window's button.
+    static frmUniversität* Öffnen() {
+        forms::Show<frmIndustrie>()->cmdGebäude[Nr(Gebäude::Universität)]->click();
+        return forms::IfLoaded<frmUniversität>();
     }
 
     // The dialog's answer when it opens: the number to disband, then "Auflösen".
@@ -45,13 +38,11 @@ protected:
     }
 };
 
-QString Text(const QLabel* l) {
-    return l->text();
-}
-
 TEST_F(Universitätstest, ANewGameOpensOnAusbildenAndAnAnglerMoveEndsAtTwoMeister) {
-    frmUniversität* f = forms::Show<frmUniversität>();
+    frmUniversität* f = Öffnen();
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), "Universität");
+    EXPECT_EQ(spiel().GebäudeBesucht[Gebäude::Universität], 1);
     EXPECT_EQ(f->SSTabUniversität->currentIndex(), 0);
     EXPECT_FALSE(f->Line1->isVisibleTo(f));
 
@@ -75,12 +66,30 @@ TEST_F(Universitätstest, ANewGameOpensOnAusbildenAndAnAnglerMoveEndsAtTwoMeiste
     EXPECT_FALSE(f->Line1->isVisibleTo(f));
 }
 
+TEST_F(Universitätstest, ThePanelExplainsItselfAndTheMainWindowFollowsAMove) {
+    frmHaupt* h = Hauptfenster();
+    frmUniversität* f = Öffnen();
+    EXPECT_EQ(f->LeftTwips() - h->Left(), 660);
+    EXPECT_EQ(f->TopTwips() - h->Top(), 825);
+    std::string infos;
+    for (QWidget* w : std::initializer_list<QWidget*>{f->pic1, f->pic2, f->lblGeld}) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        infos += Info(h) + " ";
+    }
+    EXPECT_EQ(infos, "Meister Papier Geld ");
+    EXPECT_FALSE(f->pic1->cursor().pixmap().isNull());
+    f->Slider[Förster]->setValue(1);
+    EXPECT_EQ(h->Steuerelemente().lblG->text(), "199000");
+}
+
 TEST_F(Universitätstest, ReopenedInTheSameTurnItShowsTheOrdersAndChargesNothing) {
     Spielzustand& s = spiel();
     s.Rohstoffarbeiterausbildung[G::BergmännerKohle] = 2;
     s.Arbeiter[Ausbildungsstufe::Meister] = 5;
     const Spielzustand vorher = s;
     frmUniversität* f = forms::Show<frmUniversität>();
+    f->cmdOK->click();
+    f = forms::Show<frmUniversität>();
     EXPECT_EQ(f->Slider[0]->Value(), 2);
     EXPECT_EQ(f->Slider[0]->Tag(), 2);
     EXPECT_EQ(Text(f->lblAnzahl[0]), "2");
@@ -120,7 +129,7 @@ TEST_F(Universitätstest, TheSecondTabListsForestersAboveAnglersWhoseLevelIsAlwa
 TEST_F(Universitätstest, DisbandingAnglersReopensTheWindowOnItsSecondTab) {
     int transportGeschlossen = 0;
     nachbarfenster().TransportwesenSchließen = [&] { ++transportGeschlossen; };
-    frmUniversität* alt = forms::Show<frmUniversität>();
+    frmUniversität* alt = Öffnen();
     alt->SSTabUniversität->setCurrentIndex(1);
     Auflösen(1);
     QTest::mouseClick(alt->cmd[AnglerZeile], Qt::LeftButton);
@@ -136,24 +145,45 @@ TEST_F(Universitätstest, DisbandingAnglersReopensTheWindowOnItsSecondTab) {
     EXPECT_EQ(forms::IfLoaded<frmEa>(), nullptr);
 }
 
-TEST_F(Universitätstest, TheKeysAndTheClosing) {
-    int industrieGezeigt = 0;
-    nachbarfenster().IndustrieZeigen = [&] { ++industrieGezeigt; };
+TEST_F(Universitätstest, EnterAndEscCloseItAndTheIndustryWindowShowsAgain) {
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape}) {
+        forms::Unload<frmIndustrie>();
         frmUniversität* f = forms::Show<frmUniversität>();
         QTest::keyClick(f, Qt::Key_F1);
         QTest::keyClick(f, taste);
         EXPECT_EQ(forms::IfLoaded<frmUniversität>(), nullptr);
+        EXPECT_NE(forms::IfLoaded<frmIndustrie>(), nullptr);
     }
-    EXPECT_EQ(industrieGezeigt, 2);
     EXPECT_EQ(skript().Hilfethemen(), (std::vector<std::string>{"Universität", "Universität"}));
+}
+
+TEST_F(Universitätstest, DisbandingWorkersFromTheIndustryMenuClosesEveryBuildingWindow) {
+    Öffnen();
+    frmIndustrie* alt = forms::IfLoaded<frmIndustrie>();
+    Auflösen(1);
+    // The menu opens under the right button's release; the player picks "Auflösen".
+    QTimer::singleShot(0, [alt] {
+        QTest::keyClick(alt->mnuAuflösen, Qt::Key_Down);
+        QTest::keyClick(alt->mnuAuflösen, Qt::Key_Return);
+    });
+    QTest::mouseRelease(alt->pic[4], Qt::RightButton); // the Meister
+
+    frmIndustrie* neu = forms::IfLoaded<frmIndustrie>();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, alt);
+    EXPECT_EQ(forms::IfLoaded<frmUniversität>(), nullptr);
+    EXPECT_EQ(spiel().Arbeiter[Ausbildungsstufe::Meister], 1);
+    EXPECT_EQ(spiel().VerfügbareArbeitskräfte, 12);
+    EXPECT_EQ(neu->lblM->text(), "1");
+    EXPECT_EQ(meldungen().Alle(), std::vector<std::string>{"Meister - Auflösung: 1"});
+    EXPECT_EQ(laufzeit().IndustrieTag, 0);
 }
 
 // ---- The disbanding dialog on its own ----
 
 class Auflösungstest : public Universitätstest {
 protected:
-    frmEa* Öffnen(const std::string& kennung) {
+    static frmEa* Öffnen(const std::string& kennung) {
         laufzeit().Auflösungskennung = kennung;
         return forms::Show<frmEa>(); // modeless here, so that the test drives it
     }
@@ -184,8 +214,7 @@ TEST_F(Auflösungstest, ACodeThatIsNoneAllowsOnlyZero) {
 TEST_F(Auflösungstest, TooLittleLabourKeepsTheDialogOpenThenLessGoes) {
     Spielzustand& s = spiel();
     s.VerfügbareArbeitskräfte = 10;
-    int industrie = 0;
-    nachbarfenster().IndustrieNeuÖffnen = [&] { ++industrie; };
+    const frmIndustrie* industrie = forms::Show<frmIndustrie>();
     frmEa* f = Öffnen("I3");
     f->SliderAE->setValue(2);
     s.VerfügbareArbeitskräfte = 7; // taken by an order meanwhile: two Meister need 8
@@ -193,14 +222,17 @@ TEST_F(Auflösungstest, TooLittleLabourKeepsTheDialogOpenThenLessGoes) {
     QTest::mouseClick(f->cmdAuflösen, Qt::LeftButton);
     EXPECT_EQ(forms::IfLoaded<frmEa>(), f);
     EXPECT_EQ(s, vorher);
-    EXPECT_EQ(skript().Hilfethemen(), std::vector<std::string>{"Nicht genügend verfügbare Arbeitskräfte"});
-    EXPECT_EQ(industrie, 0);
+    QTest::keyClick(f, Qt::Key_F1);
+    EXPECT_EQ(skript().Hilfethemen(),
+              (std::vector<std::string>{"Nicht genügend verfügbare Arbeitskräfte", "Einheit auflösen"}));
+    EXPECT_FALSE(forms::SanduhrAktiv());
+    EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), industrie);
 
     f->SliderAE->setValue(1);
     QTest::mouseClick(f->cmdAuflösen, Qt::LeftButton);
     EXPECT_EQ(forms::IfLoaded<frmEa>(), nullptr);
     EXPECT_EQ(s.VerfügbareArbeitskräfte, 3);
-    EXPECT_EQ(industrie, 1);
+    EXPECT_NE(forms::IfLoaded<frmIndustrie>(), industrie);
 }
 
 TEST_F(Auflösungstest, UnitsAndShipsReopenTheirWindowOnTabOne) {
