@@ -7,10 +7,17 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 
 QPixmap Containerbild(int id) {
-    return lumoDLL().LumoPicture(TarvoLumo(), id);
+    // The container does not change while the program runs: each picture is read and decoded once.
+    const QString schlüssel = QString::fromStdString(TarvoLumo()) + QChar('#') + QString::number(id);
+    QPixmap bild;
+    if (QPixmapCache::find(schlüssel, &bild)) return bild;
+    bild = lumoDLL().LumoPicture(TarvoLumo(), id);
+    if (!bild.isNull()) QPixmapCache::insert(schlüssel, bild);
+    return bild;
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {

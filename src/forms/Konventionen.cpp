@@ -1,8 +1,8 @@
 #include "forms/Konventionen.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
-#include "resources/LumoDLL.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -35,7 +35,7 @@ bool SanduhrAktiv() {
 }
 
 void Hintergrund(Form& f) {
-    f.Hintergrundbild(spiel().Hintergrund == 1 ? lumoDLL().LumoPicture(TarvoLumo(), 36) : QPixmap());
+    f.Hintergrundbild(spiel().Hintergrund == 1 ? Containerbild(36) : QPixmap());
 }
 
 void ObenHalten(Form& f) {

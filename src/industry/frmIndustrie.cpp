@@ -10,11 +10,20 @@
 #include "forms/Zahlen.h"
 #include "forms/Zeitweise.h"
 #include "industry/Gebäudehaken.h"
+#include "industry/frmBekleidungsfabrik.h"
+#include "industry/frmKapitol.h"
+#include "industry/frmLagerhaus.h"
+#include "industry/frmMetallwerke.h"
+#include "industry/frmMöbelfabrik.h"
+#include "industry/frmNahrungsmittelfabrik.h"
+#include "industry/frmRangierbahnhof.h"
+#include "industry/frmStahlwerk.h"
+#include "industry/frmSägewerk.h"
+#include "industry/frmTextilfabrik.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QPainter>
 
@@ -78,6 +87,26 @@ template <class F> Gebäudehaken Eigenes() {
 // The window of a building: this department's own, or the entry a later one has filled.
 Gebäudehaken Fenster(Gebäude g) {
     switch (g) {
+    case Gebäude::Sägewerk:
+        return Eigenes<frmSägewerk>();
+    case Gebäude::Möbelfabrik:
+        return Eigenes<frmMöbelfabrik>();
+    case Gebäude::Textilfabrik:
+        return Eigenes<frmTextilfabrik>();
+    case Gebäude::Bekleidungsfabrik:
+        return Eigenes<frmBekleidungsfabrik>();
+    case Gebäude::Stahlwerk:
+        return Eigenes<frmStahlwerk>();
+    case Gebäude::Metallwerke:
+        return Eigenes<frmMetallwerke>();
+    case Gebäude::Nahrungsmittelfabrik:
+        return Eigenes<frmNahrungsmittelfabrik>();
+    case Gebäude::Kapitol:
+        return Eigenes<frmKapitol>();
+    case Gebäude::Lagerhaus:
+        return Eigenes<frmLagerhaus>();
+    case Gebäude::Rangierbahnhof:
+        return Eigenes<frmRangierbahnhof>();
     case Gebäude::Universität:
     case Gebäude::Berufsschule:
     case Gebäude::Garnison:
@@ -124,8 +153,6 @@ frmIndustrie::frmIndustrie() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Industrie");
     FlächeTwips(Breite, Höhe);
     QWidget* f = Fläche();
-    // The industry window's Tag, which the disbanding dialog sets for the windows it opens again.
-    laufzeit().IndustrieTag = 0;
 
     cmd = Knopf(f, {}, -480, -120, 1095, 8775);
     cmd->setEnabled(false);
@@ -199,8 +226,7 @@ bool frmIndustrie::Form_KeyDown(int KeyCode, int Shift) {
     }
     // Enter presses the building button that has the focus, as the old buttons did.
     if (KeyCode == forms::vbKeyReturn) {
-        if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            knopf && knopf->window() == this) {
+        if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget())) {
             knopf->click();
             return true;
         }
@@ -225,13 +251,12 @@ void frmIndustrie::NahrungsbedarfAnzeigen() {
 }
 
 void frmIndustrie::cmdGebäude_Click(Gebäude g) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     const Gebäudehaken fenster = Fenster(g);
     if (fenster.Zeigen && fenster.Zeigen() && spiel().GebäudeBesucht[g] != 1) {
         spiel().GebäudeBesucht[g] = 1;
         shaIndustrie[Nr(g)]->Farbe(Hellcyan);
     }
-    forms::Normalzeiger();
 }
 
 void frmIndustrie::pic_Click(int Index) {

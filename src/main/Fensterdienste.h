@@ -35,10 +35,9 @@ public:
     // Shows frmHandelsbuch modally with HandelsbuchRunde = 1: the finished turn's statement; its
     // closing appends the record to "handel.lst" when "Speichern" is ticked.
     virtual void HandelsbuchAlsAbschlussZeigen() = 0;
-    // With Rundenabschluss = 1 and Warenbilder = Hintergrund = 0: loads, never shows, frmSägewerk,
-    // frmTextilfabrik, frmStahlwerk, frmNahrungsmittelfabrik, frmMöbelfabrik, frmBekleidungsfabrik,
-    // frmMetallwerke and frmKapitol in this order, so that each books its standing order again,
-    // then unloads frmIndustrie, which unloads the eight.
+    // After the industry's rule has booked the standing orders again (FabrikaufträgeNeuBuchen of
+    // industry/Neubuchung.h, with Rundenabschluss = 1): unloads frmIndustrie if it is loaded, with
+    // its building windows, so that none shows the amounts of the turn before.
     virtual void FabrikaufträgeNeuBuchen() = 0;
     // Then: unloads frmWaren if open, loads it (its start-up clamps and books the standing buy and
     // sell orders again) and unloads it.

@@ -28,9 +28,3 @@ const std::array<Lagerware, 19> Lagerwaren = {{
 std::string Lagertext(const Spielzustand& s, Ware w) {
     return forms::Text(s.Lagerbestand[w]);
 }
-
-std::optional<Nahrungsart> NahrungVon(Ware w) {
-    for (Nahrungsart n : Alle<Nahrungsart>())
-        if (WareVon(n) == w) return n;
-    return std::nullopt;
-}

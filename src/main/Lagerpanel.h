@@ -6,7 +6,6 @@
 #include "state/Aufzählungen.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 struct Spielzustand;
@@ -27,6 +26,3 @@ inline constexpr int LagerbildSeite = 480, LagerzahlHöhe = 255;
 
 // The label's text: the stock as a plain decimal, a minus sign before a negative one.
 std::string Lagertext(const Spielzustand& s, Ware w);
-
-// The four foods whose label answers a click.
-std::optional<Nahrungsart> NahrungVon(Ware w);

@@ -1,6 +1,7 @@
 #include "main/Rundenende.h"
 
 #include "forms/Zeitweise.h"
+#include "industry/Neubuchung.h"
 #include "main/Aktienkurse.h"
 #include "main/Ereignisse.h"
 #include "main/Feindzug.h"
@@ -43,8 +44,9 @@ void Abschlussbuchung(Rundenkontext& k) {
     k.fenster.Sanduhr();
 }
 
-// The order windows are loaded only to run their start-up, which books each standing order again.
+// Every standing order is booked again for the new turn; no order window is opened for it.
 void Neubuchung(Rundenkontext& k) {
+    FabrikaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.FabrikaufträgeNeuBuchen();
     k.fenster.MarktaufträgeNeuBuchen();
     k.fenster.LagerZeigen();

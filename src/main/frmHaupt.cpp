@@ -215,7 +215,7 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
         forms::Platzieren(Lagerbilder[i], w.Left, LagerbildTop, LagerbildSeite, LagerbildSeite);
         Lagerbilder[i]->setAlignment(Qt::AlignCenter);
         Lagerbilder[i]->setObjectName(QString("pic") + w.Name);
-        const auto nahrung = NahrungVon(w.ware);
+        const auto nahrung = NahrungsartVon(w.ware);
         Lagerzahlen[i] = new Klickbeschriftung(
             f, nahrung ? std::function<void()>([this, n = *nahrung] { Nahrungszahl_Click(n); }) : nullptr);
         Deckend(Lagerzahlen[i]);
@@ -317,7 +317,7 @@ void frmHaupt::Form_Load() {
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
         Lagerbilder[i]->setPixmap(Containerbild(Lagerwaren[i].Bild));
         Lagerbilder[i]->setCursor(hand);
-        if (NahrungVon(Lagerwaren[i].ware)) Lagerzahlen[i]->setCursor(hand);
+        if (NahrungsartVon(Lagerwaren[i].ware)) Lagerzahlen[i]->setCursor(hand);
     }
     LagerbeständeAktualisieren();
 

@@ -39,11 +39,11 @@ public:
     void SpielSpeichern() override { ::SpielSpeichern(); }
     // Its closing closes every building window.
     void IndustrieSchließen() override { forms::Unload<frmIndustrie>(); }
+    void FabrikaufträgeNeuBuchen() override { forms::Unload<frmIndustrie>(); }
     // The trade book and the market window join the game with their own subsystem; until then there
     // is nothing open to close and no standing order to book again.
     void HandelsbuchSchließen() override {}
     void HandelsbuchAlsAbschlussZeigen() override {}
-    void FabrikaufträgeNeuBuchen() override {}
     void MarktaufträgeNeuBuchen() override {}
 
     void AbteilungenAlsUnbesuchtZeigen() override {

@@ -361,6 +361,13 @@ constexpr Ware WareVon(Nahrungsart n) {
     return Tabellenwert(t, Nr(n));
 }
 
+// The food of a stock slot, if the population eats it.
+constexpr std::optional<Nahrungsart> NahrungsartVon(Ware w) {
+    for (Nahrungsart n : Alle<Nahrungsart>())
+        if (WareVon(n) == w) return n;
+    return std::nullopt;
+}
+
 // Gold has no stock slot: it becomes money.
 constexpr std::optional<Ware> WareVon(Transportgut g) {
     constexpr std::optional<Ware> t[] = {Ware::Baumwolle, Ware::Wolle,  Ware::Holz,   Ware::Kohle,

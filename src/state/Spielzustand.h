@@ -36,8 +36,9 @@ struct Spielzustand {
     Reihe<int32_t, 0, 7, Fabrik> Kapazität;                // largest order per turn of each building
     // 1 = capacity expansion ordered this turn. No slot for Fabrik::Rangierbahnhof (it grows by itself).
     Reihe<int32_t, 0, 6, Fabrik> Erweiterung;
-    int16_t VerbrauchWolle = 0;                       // wool reserved by this turn's cloth order
-    int16_t VerbrauchBaumwolle = 0;                   // cotton reserved by this turn's cloth order
+    // Wool and cotton reserved by the cloth order: 32 bits, as twice a capacity can pass 16.
+    int32_t VerbrauchWolle = 0;
+    int32_t VerbrauchBaumwolle = 0;
     int16_t VerbrauchFisch = 0;                       // fish reserved by this turn's food-factory order
     int16_t VerbrauchFleisch = 0;                     // meat reserved by this turn's food-factory order
     Reihe<int32_t, 0, 3, Nahrungsart> Nahrungsbedarf; // food eaten per turn

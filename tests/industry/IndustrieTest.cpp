@@ -63,14 +63,12 @@ protected:
 } // namespace
 
 TEST_F(Übersichttest, ANewGameShowsLabourWorkersAndFoodNeedsWithEveryFrameBlue) {
-    laufzeit().IndustrieTag = 1;
     frmIndustrie* f = forms::Show<frmIndustrie>();
     EXPECT_EQ(f->Caption(), "Industrie");
     EXPECT_EQ(f->FlächeBreiteTwips(), 5805);
     EXPECT_EQ(f->FlächeHöheTwips(), 8415);
     EXPECT_EQ(f->LeftTwips(), haupt->Left());
     EXPECT_EQ(f->TopTwips(), haupt->Top() + 825);
-    EXPECT_EQ(laufzeit().IndustrieTag, 0);
     EXPECT_EQ((std::vector<std::string>{Text(f->lblVA), Text(f->lblUA), Text(f->lblF), Text(f->lblM)}),
               (std::vector<std::string>{"16", "2", "3", "2"}));
     std::vector<std::string> bedarf;
@@ -125,8 +123,10 @@ TEST_F(Übersichttest, ABuildingOfALaterDepartmentIsMarkedOnlyOnceItsWindowOpens
     EXPECT_EQ(spiel().GebäudeBesucht[Gebäude::Universität], 0);
     EXPECT_EQ(f->shaIndustrie[Nr(Gebäude::Universität)]->Farbe(), Hellblau);
 
+    // Enter presses the button with the focus.
     FremdeEintragen();
-    f->cmdGebäude[Nr(Gebäude::Universität)]->click();
+    f->cmdGebäude[Nr(Gebäude::Universität)]->setFocus();
+    QTest::keyClick(f, Qt::Key_Return);
     EXPECT_NE(forms::IfLoaded<Fremd<9>>(), nullptr);
     EXPECT_EQ(spiel().GebäudeBesucht[Gebäude::Universität], 1);
     EXPECT_EQ(f->shaIndustrie[Nr(Gebäude::Universität)]->Farbe(), Hellcyan);

@@ -169,6 +169,7 @@ TEST(Rundenende, MarksAndOneTurnOrdersAreCleared) {
     t.s.VerbrauchFleisch = 1;
     // These stand.
     t.s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
+    t.s.Fabrikproduktion[Fabrikprodukt::Stoff] = 2;
     t.s.VerbrauchWolle = 3;
     t.s.VerbrauchBaumwolle = 3;
     t.s.NKauf[Rohware::Holz] = 4;
@@ -189,8 +190,10 @@ TEST(Rundenende, MarksAndOneTurnOrdersAreCleared) {
     EXPECT_EQ(t.s.VerbrauchFisch, 0);
     EXPECT_EQ(t.s.VerbrauchFleisch, 0);
     EXPECT_EQ(t.s.Fabrikproduktion[Fabrikprodukt::Bauholz], 2);
-    EXPECT_EQ(t.s.VerbrauchWolle, 3);
-    EXPECT_EQ(t.s.VerbrauchBaumwolle, 3);
+    // The fibre counters stand too, and the re-booking makes them describe the new turn's cloth.
+    EXPECT_EQ(t.s.Fabrikproduktion[Fabrikprodukt::Stoff], 2);
+    EXPECT_EQ(t.s.VerbrauchBaumwolle, 4);
+    EXPECT_EQ(t.s.VerbrauchWolle, 0);
     EXPECT_EQ(t.s.NKauf[Rohware::Holz], 4);
     EXPECT_EQ(t.s.FVerkauf[Fertigware::Möbel], 1);
     EXPECT_EQ(t.s.Transport[Transportgut::Getreide], 5);
