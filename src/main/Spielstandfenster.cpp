@@ -1,13 +1,16 @@
 #include "main/Spielstandfenster.h"
 
 #include "forms/Register.h"
+#include "industry/Neubuchung.h"
 #include "industry/frmIndustrie.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "savegame/Ladefenster.h"
 #include "savegame/Ladevorgang.h"
+#include "services/Meldungen.h"
 #include "shell/frmMenü.h"
 #include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
 
 namespace {
 
@@ -15,9 +18,10 @@ class Hauptladefenster : public Ladefenster {
 public:
     void KartenfensterSchließen() override { ::KartenfensterSchließen(); }
     // Its closing closes every building window. The market, statistics and transport windows join
-    // the game with their own subsystems, and with them the checks of the standing orders.
+    // the game with their own subsystems, and the market's check of its orders with them.
     void AbteilungsfensterSchließen() override { forms::Unload<frmIndustrie>(); }
-    void AufträgeNachLadenPrüfen() override {}
+    // The lines of lowered orders go with the rest of the queue when the main window is set.
+    void AufträgeNachLadenPrüfen() override { ::AufträgeNachLadenPrüfen(spiel(), meldungen()); }
     void HauptfensterEinstellen() override {
         if (frmHaupt* haupt = forms::Load<frmHaupt>()) haupt->NachLadenEinstellen();
     }

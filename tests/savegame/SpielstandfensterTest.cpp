@@ -264,6 +264,7 @@ Spielzustand AnderesSpiel() {
     s.LaufLineTempo = 3;
     s.LagerbeständeAnzeigen = 0;
     s.AbteilungBesucht[Abteilung::Waren] = 1;
+    s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 50; // far above the sawmill's capacity
     KarteBemessen(s, 20, 12);
     for (int x = 1; x <= 20; ++x)
         for (int y = 1; y <= 12; ++y) s.Kartenfelder[x][y] = 1201 + 500 * ((x + y) % 4);
@@ -301,6 +302,7 @@ TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndCl
     EXPECT_EQ(laufzeit().LadenLäuft, 0);
     EXPECT_EQ(forms::IfLoaded<frmKarte>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), nullptr);
+    EXPECT_LE(spiel().Fabrikproduktion[Fabrikprodukt::Bauholz], spiel().Kapazität[Fabrik::Sägewerk]);
 
     const auto& c = Steuer(h);
     EXPECT_EQ(c.lblG->text(), "12345");
