@@ -77,7 +77,8 @@ void Betriebsspiel::Beginnen() {
     KarteEinlesen(s, Katalog(), karte_);
     SpielBeginnenRegeln(s);
     Betriebsam(s);
-    for (const char* name : {"kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
+    for (const char* name :
+         {"handel.lst", "kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
         forms::Löschen(forms::Datei(name));
 }
 

@@ -18,7 +18,8 @@ public:
     Betriebsspiel(const Betriebsspiel&) = delete;
     Betriebsspiel& operator=(const Betriebsspiel&) = delete;
 
-    // A new game on the map with the busy economy; the share-price files start afresh.
+    // A new game on the map with the busy economy; the trade book and the share-price files start
+    // afresh.
     void Beginnen();
     // The turn's orders, then the turn end. False when it ended the game (the enemies may fight each
     // other out of it); a new game then goes on on the same map after Beginnen.

@@ -38,7 +38,9 @@ bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
         auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
         if (fenster && fenster->Geladen()) {
-            const Taste t = Tastencode(*static_cast<QKeyEvent*>(ereignis));
+            const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+            const Taste t = Tastencode(taste);
+            Zeitweise wiederholt(TasteWiederholt(), taste.isAutoRepeat());
             if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;
         }
     }

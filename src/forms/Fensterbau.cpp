@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
+#include "forms/Tasten.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
@@ -53,6 +54,17 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > c->width() - 12)
         f.setPointSizeF(f.pointSizeF() - 1);
     c->setFont(f);
+}
+
+bool OKTaste(QWidget& fenster, int KeyCode, forms::Schaltfläche* ok) {
+    if (KeyCode == forms::vbKeyEscape) {
+        ok->click();
+        return true;
+    }
+    if (KeyCode != forms::vbKeyReturn) return false;
+    auto* knopf = dynamic_cast<forms::Schaltfläche*>(fenster.focusWidget());
+    (knopf && knopf->isEnabled() ? knopf : ok)->click();
+    return true;
 }
 
 void Zentrieren(forms::Form& f) {

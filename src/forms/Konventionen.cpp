@@ -7,6 +7,7 @@
 #include "state/Spielzustand.h"
 
 #include <QApplication>
+#include <string>
 
 namespace forms {
 

@@ -108,4 +108,9 @@ Taste Tastencode(const QKeyEvent& e) {
     return t;
 }
 
+bool& TasteWiederholt() {
+    static bool wiederholt = false;
+    return wiederholt;
+}
+
 } // namespace forms

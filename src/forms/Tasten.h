@@ -23,4 +23,8 @@ struct Taste {
 // The keypad keys give 96 to 105 with NumLock on and off alike.
 Taste Tastencode(const QKeyEvent& e);
 
+// While a window's key handler runs: true for a key the keyboard repeats because it is held down, so
+// that a handler can act on every real press and skip the repeats.
+bool& TasteWiederholt();
+
 } // namespace forms

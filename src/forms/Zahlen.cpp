@@ -4,12 +4,22 @@
 
 namespace forms {
 
+namespace {
+// A whole double to int64, saturating: a typed number of any length never wraps.
+int64_t Ganz(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 9.2e18) return INT64_MAX;
+    if (x <= -9.2e18) return INT64_MIN;
+    return static_cast<int64_t>(x);
+}
+} // namespace
+
 int64_t Runden(double x) {
-    return static_cast<int64_t>(std::nearbyint(x));
+    return Ganz(std::nearbyint(x));
 }
 
 int64_t Int(double x) {
-    return static_cast<int64_t>(std::floor(x));
+    return Ganz(std::floor(x));
 }
 
 double Val(std::string_view t) {

@@ -8,7 +8,7 @@
 
 namespace forms {
 
-// Nearest whole number, a half going to the even neighbour (CInt, CLng).
+// Nearest whole number, a half going to the even neighbour (CInt, CLng); beyond 64 bits the nearest end.
 int64_t Runden(double x);
 
 // Drops the fraction towards minus infinity (Int).

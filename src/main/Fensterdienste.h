@@ -6,9 +6,13 @@
 #include "military/Landschlacht.h"
 #include "military/Seeschlacht.h"
 #include "state/Aufzählungen.h"
+#include "state/Spielzustand.h"
+#include "trade/Handelsbuch.h"
 
 #include <cstdint>
 #include <string>
+
+class Meldungen;
 
 class Fensterdienste {
 public:
@@ -33,14 +37,15 @@ public:
     // Unloads frmHandelsbuch if it is open (HandelsbuchRunde is still 0: nothing is appended).
     virtual void HandelsbuchSchließen() = 0;
     // Shows frmHandelsbuch modally with HandelsbuchRunde = 1: the finished turn's statement; its
-    // closing appends the record to "handel.lst" when "Speichern" is ticked.
-    virtual void HandelsbuchAlsAbschlussZeigen() = 0;
+    // closing appends the record to "handel.lst" when "Speichern" is ticked. Without a window the
+    // statement closes at once with the box as the game stores it.
+    virtual void HandelsbuchAlsAbschlussZeigen(Spielzustand& s) = 0;
     // After the industry's rule has booked the standing orders again (FabrikaufträgeNeuBuchen of
     // industry/Neubuchung.h, with Rundenabschluss = 1): unloads frmIndustrie if it is loaded, with
     // its building windows, so that none shows the amounts of the turn before.
     virtual void FabrikaufträgeNeuBuchen() = 0;
-    // Then: unloads frmWaren if open, loads it (its start-up clamps and books the standing buy and
-    // sell orders again) and unloads it.
+    // Then, before the market's rule books the standing buy and sell orders again (MarktaufträgeNeuBuchen
+    // of trade/Warenmarkt.h): unloads frmWaren if open, which shows the orders of its opening.
     virtual void MarktaufträgeNeuBuchen() = 0;
     // The stocks shown again (frmHaupt.LagerbeständeAktualisieren).
     virtual void LagerZeigen() = 0;
@@ -88,7 +93,9 @@ public:
     void IndustrieSchließen() override {}
     void AbteilungenAlsUnbesuchtZeigen() override {}
     void HandelsbuchSchließen() override {}
-    void HandelsbuchAlsAbschlussZeigen() override {}
+    void HandelsbuchAlsAbschlussZeigen(Spielzustand& s) override {
+        if (s.HandelsbuchSpeichern == 0) EintragAnhängen(Abschlusseintrag(s));
+    }
     void FabrikaufträgeNeuBuchen() override {}
     void MarktaufträgeNeuBuchen() override {}
     void LagerZeigen() override {}

@@ -16,6 +16,7 @@
 #include "services/Sättigung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/Warenmarkt.h"
 
 namespace {
 
@@ -40,15 +41,17 @@ void Abschlussbuchung(Rundenkontext& k) {
     k.fenster.HandelsbuchSchließen();
     k.s.HandelsbuchRunde = 1;
     k.fenster.Normalzeiger();
-    k.fenster.HandelsbuchAlsAbschlussZeigen();
+    k.fenster.HandelsbuchAlsAbschlussZeigen(k.s);
     k.fenster.Sanduhr();
 }
 
-// Every standing order is booked again for the new turn; no order window is opened for it.
+// Every standing order is booked again for the new turn by its department's rule; no order window is
+// opened for it, and the windows that show the old amounts close.
 void Neubuchung(Rundenkontext& k) {
     FabrikaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.FabrikaufträgeNeuBuchen();
     k.fenster.MarktaufträgeNeuBuchen();
+    MarktaufträgeNeuBuchen(k.s, k.ListLauf);
     k.fenster.LagerZeigen();
 }
 

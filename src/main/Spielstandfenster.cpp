@@ -11,17 +11,21 @@
 #include "shell/frmMenü.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/Nachladen.h"
 
 namespace {
 
 class Hauptladefenster : public Ladefenster {
 public:
     void KartenfensterSchließen() override { ::KartenfensterSchließen(); }
-    // Its closing closes every building window. The market, statistics and transport windows join
-    // the game with their own subsystems, and the market's check of its orders with them.
+    // Its closing closes every building window; the market and the transport window close with the
+    // trade's check below. The statistics window joins the game with its own subsystem.
     void AbteilungsfensterSchließen() override { forms::Unload<frmIndustrie>(); }
     // The lines of lowered orders go with the rest of the queue when the main window is set.
-    void AufträgeNachLadenPrüfen() override { ::AufträgeNachLadenPrüfen(spiel(), meldungen()); }
+    void AufträgeNachLadenPrüfen() override {
+        ::AufträgeNachLadenPrüfen(spiel(), meldungen());
+        HandelNachLadenPrüfen();
+    }
     void HauptfensterEinstellen() override {
         if (frmHaupt* haupt = forms::Load<frmHaupt>()) haupt->NachLadenEinstellen();
     }

@@ -3,34 +3,33 @@
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "services/Transportlimit.h"
+#include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 
 #include <optional>
-#include <string_view>
 
 namespace {
 
 struct Zeile {
     Abbaugebiet Gebiet;
     std::optional<Transportgut> Gekürzt; // the standing transport cut to the limit, if any
-    std::string_view Text;
 };
 
 // In table order; the Holz transport is cut against Unterholz and Wald together, after both limits.
 constexpr Zeile Tabelle[] = {
-    {Abbaugebiet::Baumwollplantage, Transportgut::Baumwolle, "Baumwoll-Transport:"},
-    {Abbaugebiet::FruchtbaresHügelland, Transportgut::Wolle, "Wolle-Transport:"},
-    {Abbaugebiet::Unterholz, std::nullopt, ""},
-    {Abbaugebiet::Wald, Transportgut::Holz, "Holz-Transport:"},
-    {Abbaugebiet::Kohlevorkommen, Transportgut::Kohle, "Kohle-Transport:"},
-    {Abbaugebiet::Eisenvorkommen, Transportgut::Eisen, "Eisen-Transport:"},
-    {Abbaugebiet::Goldvorkommen, Transportgut::Gold, "Gold-Transport:"},
-    {Abbaugebiet::Obstanbau, std::nullopt, ""},
-    {Abbaugebiet::Getreideanbau, std::nullopt, ""},
-    {Abbaugebiet::OffenesGrasland, std::nullopt, ""},
-    {Abbaugebiet::Küste, std::nullopt, ""},
-    {Abbaugebiet::Pferdezucht, Transportgut::Pferde, "Pferde-Transport:"},
-    {Abbaugebiet::Ölvorkommen, Transportgut::Öl, "Öl-Transport:"},
+    {Abbaugebiet::Baumwollplantage, Transportgut::Baumwolle},
+    {Abbaugebiet::FruchtbaresHügelland, Transportgut::Wolle},
+    {Abbaugebiet::Unterholz, std::nullopt},
+    {Abbaugebiet::Wald, Transportgut::Holz},
+    {Abbaugebiet::Kohlevorkommen, Transportgut::Kohle},
+    {Abbaugebiet::Eisenvorkommen, Transportgut::Eisen},
+    {Abbaugebiet::Goldvorkommen, Transportgut::Gold},
+    {Abbaugebiet::Obstanbau, std::nullopt},
+    {Abbaugebiet::Getreideanbau, std::nullopt},
+    {Abbaugebiet::OffenesGrasland, std::nullopt},
+    {Abbaugebiet::Küste, std::nullopt},
+    {Abbaugebiet::Pferdezucht, Transportgut::Pferde},
+    {Abbaugebiet::Ölvorkommen, Transportgut::Öl},
 };
 
 } // namespace
@@ -45,7 +44,7 @@ void TransportlimitsBerechnen(Spielzustand& s, Meldungen& ListLauf) {
         int32_t& transport = s.Transport[*z.Gekürzt];
         if (transport > limit) {
             Setzen(transport, limit);
-            ListLauf.Dazu(z.Text, transport);
+            ListLauf.Dazu(Transportmeldung(*z.Gekürzt), transport);
         }
     }
 }

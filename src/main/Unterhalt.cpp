@@ -4,6 +4,7 @@
 #include "forms/Zufall.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
+#include "trade/Bankwesen.h"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ constexpr int32_t EinheitenUnterhalt[24] = {25, 25, 50, 25, 25, 50, 75, 50, 50, 
 constexpr int32_t SchiffsUnterhalt[8] = {100, 125, 250, 200, 300, 350, 400, 500};
 
 } // namespace
-
-int FälligerAnleiheplatz(int32_t runde) {
-    const int ziffer = static_cast<int>(((runde % 10) + 10) % 10);
-    return ziffer % 5 + 1;
-}
 
 void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     // Units keeping order and escorts pay nothing; more assigned than there are pays nothing either.
@@ -37,7 +33,8 @@ void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     Setzen(s.UnterhaltSchiffe, -schiffe);
 
     s.Zinssatz = static_cast<int16_t>(zufall.Ziehen(11, 5));
-    const int32_t anleihe = s.Anleihen[FälligerAnleiheplatz(s.Runde)];
+    // The slot that becomes repayable in the coming turn.
+    const int32_t anleihe = s.Anleihen[Anleiheplatz(int64_t{s.Runde} + 1)];
     Setzen(s.Zinsen, forms::Runden(static_cast<double>(int64_t{anleihe} * s.Zinssatz) / 100));
     // A bond too small for a whole unit of interest is charged 1, at the rate that matches it.
     if (anleihe != 0 && s.Zinsen == 0) {

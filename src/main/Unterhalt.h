@@ -14,7 +14,3 @@ void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall);
 
 // The money pays them, after the sales: Geld + UnterhaltMilitär + UnterhaltSchiffe − Zinsen.
 void UnterhaltBezahlen(Spielzustand& s);
-
-// The bond slot charged at the end of a turn: the slot of the turn that begins (1 and 6 → 2, ...,
-// 5 and 0 → 1).
-int FälligerAnleiheplatz(int32_t runde);

@@ -23,6 +23,10 @@
 #include "shell/frmMenü.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/frmBankwesen.h"
+#include "trade/frmHandelsbuch.h"
+#include "trade/frmTransportwesen.h"
+#include "trade/frmWaren.h"
 #include "workforce/frmTechnologien.h"
 
 #include <QCursor>
@@ -55,11 +59,11 @@ void frmHaupt::cmdIndustrie_Click() {
 }
 
 void frmHaupt::cmdTransportwesen_Click() {
-    AbteilungÖffnen(Abteilung::Transportwesen, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Transportwesen, [] { return forms::Show<frmTransportwesen>() != nullptr; });
 }
 
 void frmHaupt::cmdWaren_Click() {
-    AbteilungÖffnen(Abteilung::Waren, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Waren, [] { return forms::Show<frmWaren>() != nullptr; });
 }
 
 void frmHaupt::cmdTechnologien_Click() {
@@ -67,13 +71,17 @@ void frmHaupt::cmdTechnologien_Click() {
 }
 
 void frmHaupt::cmdHandelsbuch_Click() {
-    // With the trade book: from turn 2 on its turn box and browse buttons are usable; its check box
-    // "Speichern" is for the turn's statement only.
-    AbteilungÖffnen(Abteilung::Handelsbuch, NochKeinFenster);
+    // From turn 2 on its turn box and browse buttons are usable; its check box "Speichern" is for
+    // the turn's statement only.
+    AbteilungÖffnen(Abteilung::Handelsbuch, [] {
+        frmHandelsbuch* buch = forms::Show<frmHandelsbuch>();
+        if (buch) buch->BrowsenEinrichten(spiel().Runde > 1);
+        return buch != nullptr;
+    });
 }
 
 void frmHaupt::cmdBankwesen_Click() {
-    AbteilungÖffnen(Abteilung::Bankwesen, NochKeinFenster);
+    AbteilungÖffnen(Abteilung::Bankwesen, [] { return forms::Show<frmBankwesen>() != nullptr; });
 }
 
 void frmHaupt::cmdStatistik_Click() {
@@ -262,7 +270,11 @@ void frmHaupt::Form_Unload(int& Cancel) {
     // The game's other windows, in this order (the department and statistics windows first, as they
     // join the game); the message history stays open.
     forms::Unload<frmIndustrie>();
+    forms::Unload<frmTransportwesen>();
+    forms::Unload<frmWaren>();
     forms::Unload<frmTechnologien>();
+    forms::Unload<frmHandelsbuch>();
+    forms::Unload<frmBankwesen>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();

@@ -26,6 +26,8 @@
 #include "shell/frmVerlorenG.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
+#include "trade/frmHandelsbuch.h"
+#include "trade/frmWaren.h"
 
 class Hauptfensterdienste : public Fensterdienste {
 public:
@@ -40,11 +42,10 @@ public:
     // Its closing closes every building window.
     void IndustrieSchließen() override { forms::Unload<frmIndustrie>(); }
     void FabrikaufträgeNeuBuchen() override { forms::Unload<frmIndustrie>(); }
-    // The trade book and the market window join the game with their own subsystem; until then there
-    // is nothing open to close and no standing order to book again.
-    void HandelsbuchSchließen() override {}
-    void HandelsbuchAlsAbschlussZeigen() override {}
-    void MarktaufträgeNeuBuchen() override {}
+    // A browsing trade book appends nothing when it closes.
+    void HandelsbuchSchließen() override { forms::Unload<frmHandelsbuch>(); }
+    void HandelsbuchAlsAbschlussZeigen(Spielzustand&) override { forms::ShowModal<frmHandelsbuch>(); }
+    void MarktaufträgeNeuBuchen() override { forms::Unload<frmWaren>(); }
 
     void AbteilungenAlsUnbesuchtZeigen() override {
         const QPixmap nichtBesucht = Containerbild(203);

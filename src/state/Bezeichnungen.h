@@ -69,6 +69,16 @@ constexpr std::string_view Arbeitergruppenname(Arbeitergruppe g) {
     return Tabellenwert(t, Nr(g));
 }
 
+// The line that announces a transport order, before its amount: the window's moves and the turn end's
+// cuts say it alike. Cotton has no e.
+constexpr std::string_view Transportmeldung(Transportgut g) {
+    constexpr std::string_view t[] = {
+        "Baumwoll-Transport:", "Wolle-Transport:", "Holz-Transport:",   "Kohle-Transport:",
+        "Eisen-Transport:",    "Gold-Transport:",  "Obst-Transport:",   "Getreide-Transport:",
+        "Fleisch-Transport:",  "Fisch-Transport:", "Pferde-Transport:", "Öl-Transport:"};
+    return Tabellenwert(t, Nr(g));
+}
+
 // The words of a building's capacity in the overflow records.
 constexpr std::string_view Kapazitätsbezeichnung(Fabrik f) {
     constexpr std::string_view t[] = {"Kapazität des Sägewerkes",        "Kapazität der Textilfabrik",

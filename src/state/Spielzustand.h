@@ -109,7 +109,7 @@ struct Spielzustand {
     Reihe<int32_t, 0, 10, Rohware> NVerkauf;   // standing sell order per raw good
     Reihe<int32_t, 0, 9, Fertigware> FPreis;   // market price per finished good
     Reihe<int32_t, 0, 10, Rohware> NPreis;     // market price per raw good
-    int16_t HandelsbuchSpeichern = 0;          // 1 = each turn's record is appended to the trade book
+    int16_t HandelsbuchSpeichern = 0;          // 0 = "Speichern" ticked: each turn's record is appended
     int16_t HandelsbuchRunde = 0;              // 1 while the turn end shows the trade book (not saved)
     int32_t Handelssaldo = 0;                  // trade balance of the record shown (not saved)
 

@@ -1,6 +1,7 @@
 #include "forms/Zahlen.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace forms;
 
@@ -16,6 +17,9 @@ TEST(Zahlen, RundenHalbeZurGeradenNachbarzahl) {
 TEST(Zahlen, IntUndGanzzahlteilung) {
     EXPECT_EQ(Int(2.9), 2);
     EXPECT_EQ(Int(-2.1), -3);
+    // A number typed with hundreds of digits saturates instead of wrapping.
+    EXPECT_EQ(Runden(Val(std::string(400, '9'))), INT64_MAX);
+    EXPECT_EQ(Int(-1e300), INT64_MIN);
     EXPECT_EQ(Div(7, 2), 3);
     EXPECT_EQ(Div(-7, 2), -3);
 }

@@ -52,9 +52,9 @@ public:
     void IndustrieSchließen() override { Aufrufe.push_back("Industrie schließen"); }
     void AbteilungenAlsUnbesuchtZeigen() override { Aufrufe.push_back("Abteilungsmarken"); }
     void HandelsbuchSchließen() override { Aufrufe.push_back("Handelsbuch schließen"); }
-    void HandelsbuchAlsAbschlussZeigen() override {
+    void HandelsbuchAlsAbschlussZeigen(Spielzustand& s) override {
         Aufrufe.push_back("Handelsbuch modal");
-        OhneFenster::HandelsbuchAlsAbschlussZeigen();
+        OhneFenster::HandelsbuchAlsAbschlussZeigen(s);
         if (BeiAbschluss) BeiAbschluss();
     }
     void FabrikaufträgeNeuBuchen() override {
@@ -62,10 +62,7 @@ public:
         OhneFenster::FabrikaufträgeNeuBuchen();
         if (BeiNeubuchung) BeiNeubuchung();
     }
-    void MarktaufträgeNeuBuchen() override {
-        Aufrufe.push_back("Marktaufträge");
-        OhneFenster::MarktaufträgeNeuBuchen();
-    }
+    void MarktaufträgeNeuBuchen() override { Aufrufe.push_back("Marktaufträge"); }
     void LagerZeigen() override { Aufrufe.push_back("Lagerbestände"); }
     bool KeineGeräuscheAngekreuzt() override { return KeineGeräusche; }
     bool KeinenHintergrundAngekreuzt() override { return KeinHintergrund; }

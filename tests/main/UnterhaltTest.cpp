@@ -3,6 +3,7 @@
 #include "Spielaufbau.h"
 
 #include "main/Unterhalt.h"
+#include "trade/Bankwesen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(Unterhalt, NewGameUpkeep) {
 TEST(Unterhalt, SlotOfTheComingTurn) {
     const std::pair<int32_t, int> fälle[] = {{1, 2}, {6, 2}, {2, 3}, {7, 3},  {3, 4},  {8, 4},
                                              {4, 5}, {9, 5}, {5, 1}, {10, 1}, {11, 2}, {1999999995, 1}};
-    for (auto [runde, platz] : fälle) EXPECT_EQ(FälligerAnleiheplatz(runde), platz) << runde;
+    for (auto [runde, platz] : fälle) EXPECT_EQ(Anleiheplatz(int64_t{runde} + 1), platz) << runde;
 }
 
 TEST(Unterhalt, Interest) {

@@ -19,6 +19,8 @@
 #include "savegame/Spielstandübernahme.h"
 #include "services/Meldungen.h"
 #include "shell/frmMenü.h"
+#include "trade/frmTransportwesen.h"
+#include "trade/frmWaren.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -283,12 +285,15 @@ bool GleichesBild(const QLabel* l, int id) {
     return l->pixmap().toImage() == Containerbild(id).toImage();
 }
 
-TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndClosesMapAndIndustry) {
+TEST_F(Spielstandfenster,
+       ALoadOverARunningGameSetsTheMainWindowFromTheFileAndClosesTheWindowsOfTheFormerGame) {
     const Spielzustand anderes = AnderesSpiel();
     ordner.Schreiben("anders.sav", SpielstandText(anderes, AndereListen(anderes), code()));
     frmHaupt* h = forms::Show<frmHaupt>();
     forms::Show<frmKarte>();
     forms::Show<frmIndustrie>();
+    forms::Show<frmWaren>();
+    forms::Show<frmTransportwesen>();
     meldungen().Dazu("Holz-Kauf: 3");
 
     Wählen("anders.sav");
@@ -302,6 +307,8 @@ TEST_F(Spielstandfenster, ALoadOverARunningGameSetsTheMainWindowFromTheFileAndCl
     EXPECT_EQ(laufzeit().LadenLäuft, 0);
     EXPECT_EQ(forms::IfLoaded<frmKarte>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmWaren>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmTransportwesen>(), nullptr);
     EXPECT_LE(spiel().Fabrikproduktion[Fabrikprodukt::Bauholz], spiel().Kapazität[Fabrik::Sägewerk]);
 
     const auto& c = Steuer(h);

@@ -5,6 +5,7 @@
 
 #include "forms/Konventionen.h"
 #include "services/Meldungen.h"
+#include "trade/frmTransportwesen.h"
 #include "workforce/frmTechnologien.h"
 
 #include <QTest>
@@ -38,11 +39,10 @@ TEST_F(Technologietest, RowsShowFromTheirTurnWhenTheWindowOpens) {
 }
 
 TEST_F(Technologietest, BuyingFromTheMainWindowPaysMarksAndClosesTheTransportWindow) {
-    int transport = 0;
-    nachbarfenster().TransportwesenSchließen = [&] { ++transport; };
     Spielzustand& s = spiel();
     s.Runde = 5;
     frmHaupt* h = Hauptfenster();
+    ASSERT_NE(forms::Show<frmTransportwesen>(), nullptr);
     h->cmdTechnologien_Click();
     frmTechnologien* t = forms::IfLoaded<frmTechnologien>();
     ASSERT_NE(t, nullptr);
@@ -55,7 +55,8 @@ TEST_F(Technologietest, BuyingFromTheMainWindowPaysMarksAndClosesTheTransportWin
     EXPECT_FALSE(t->cmdTech[0]->isEnabled());
     EXPECT_EQ(h->Steuerelemente().lblG->text(), "190000");
     EXPECT_EQ(meldungen().Alle(), std::vector<std::string>{"Technologie \"Sähmaschine\" erworben"});
-    EXPECT_EQ(transport, 1);
+    EXPECT_EQ(forms::IfLoaded<frmTransportwesen>(), nullptr)
+        << "its maxima were worked out from the old level";
 
     // Opened anew, the purchase shows and the others keep their prices.
     t->cmdOK->click();

@@ -1,0 +1,74 @@
+#include "trade/Bankwesen.h"
+
+#include "forms/Zahlen.h"
+#include "services/Meldungen.h"
+#include "services/Sättigung.h"
+#include "state/Spielzustand.h"
+
+namespace {
+
+constexpr int64_t Anleihengrenze = 2000000000;
+
+} // namespace
+
+int Anleiheplatz(int64_t runde) {
+    const int64_t ziffer = ((runde % 10) + 10) % 10;
+    return static_cast<int>((ziffer + 4) % 5 + 1);
+}
+
+Bankzahlen BankzahlenBerechnen(const Spielzustand& s) {
+    Bankzahlen b;
+    b.Bestand = s.Geld;
+    for (Fertigware f : Alle<Fertigware>())
+        b.Bestand += (int64_t{s.FVerkauf[f]} + s.Lagerbestand[WareVon(f)] + s.FKauf[f]) * s.FPreis[f];
+    for (Rohware r : Alle<Rohware>())
+        b.Bestand += (int64_t{s.NVerkauf[r]} + s.Lagerbestand[WareVon(r)] + s.NKauf[r]) * s.NPreis[r];
+    for (int32_t a : s.Anleihen) b.Anleihen += a;
+    b.Kreditrahmen = b.Bestand - b.Anleihen;
+    b.Zurückzahlbar = s.Anleihen[Anleiheplatz(s.Runde)];
+    return b;
+}
+
+int64_t Betrag(std::string_view text) {
+    return forms::Runden(forms::Val(text));
+}
+
+Bankentscheid AnleiheAufnehmenPrüfen(const Spielzustand& s, int64_t a) {
+    if (a <= 0) return {std::nullopt, "0", false};
+    const Bankzahlen b = BankzahlenBerechnen(s);
+    // The bonds count twice against the credit line, which already holds them.
+    if (b.Kreditrahmen < a + b.Anleihen)
+        return {"Wert der Anleihe zu hoch", forms::Text(std::max<int64_t>(0, b.Kreditrahmen - b.Anleihen)),
+                false};
+    // Neither the slots together nor the money may pass what they can hold.
+    if (b.Anleihen + a > Anleihengrenze || int64_t{s.Geld} + a > INT32_MAX)
+        return {"Zu viele Anleihen", forms::Text(a), false};
+    return {std::nullopt, forms::Text(a), true};
+}
+
+Bankentscheid AnleiheZurückzahlenPrüfen(const Spielzustand& s, int64_t a) {
+    if (a <= 0) return {std::nullopt, "0", false};
+    const Bankzahlen b = BankzahlenBerechnen(s);
+    const bool A = a > b.Anleihen, B = a > b.Zurückzahlbar, C = int64_t{s.Geld} - a < 0;
+    const std::string zurückzahlbar = forms::Text(b.Zurückzahlbar);
+    if (A && B && C) return {"Anleihen: 3 Fehler", zurückzahlbar, false};
+    if (A && B) return {"Anleihen: 2 Fehler (1)", zurückzahlbar, false};
+    if (B && C) return {"Anleihen: 2 Fehler (2)", zurückzahlbar, false};
+    if (A && C) return {"Anleihen: 2 Fehler (3)", zurückzahlbar, false};
+    if (A) return {"Keine Anleihen in dieser Höhe", zurückzahlbar, false};
+    if (B) return {"Nicht zurückzahlbar", zurückzahlbar, false};
+    if (C) return {"Nicht genügend Geld (Anleihe)", forms::Text(s.Geld), false};
+    return {std::nullopt, forms::Text(a), true};
+}
+
+void AnleiheAufnehmen(Spielzustand& s, Meldungen& ListLauf, int64_t a) {
+    Dazu(s.Anleihen[Anleiheplatz(int64_t{s.Runde} - 1)], a);
+    Dazu(s.Geld, a);
+    ListLauf.Dazu("Anleihe aufgenommen: " + forms::Text(a));
+}
+
+void AnleiheZurückzahlen(Spielzustand& s, Meldungen& ListLauf, int64_t a) {
+    Dazu(s.Anleihen[Anleiheplatz(s.Runde)], -a);
+    Dazu(s.Geld, -a);
+    ListLauf.Dazu("Anleihe zurückgezahlt: " + forms::Text(a));
+}

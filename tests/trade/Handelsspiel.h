@@ -1,0 +1,15 @@
+#pragma once
+// The start values of a new game, as the trade tests start from.
+
+#include "forms/Zufall.h"
+#include "state/Laufzeit.h"
+#include "state/Spielzustand.h"
+#include "state/Startwerte.h"
+
+inline Spielzustand NeuesHandelsspiel() {
+    Spielzustand s;
+    Laufzeit l;
+    forms::Uhrzufall zufall(7);
+    NeuesSpielStartwerte(s, l, zufall);
+    return s;
+}
