@@ -18,7 +18,7 @@ void ArbeitslistenSchreiben(const Arbeitslisten& listen) {
     for (size_t i = 0; i < Arbeitsdateien.size(); ++i) {
         auto datei = ListeÖffnen(Arbeitsdateien[i], forms::Modus::Output);
         if (!datei) continue;
-        for (const std::string& zeile : listen[i]) ZeileSchreiben(*datei, zeile);
+        ZeilenSchreiben(*datei, listen[i]);
         datei->Schließen();
     }
 }
