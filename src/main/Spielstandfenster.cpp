@@ -5,6 +5,7 @@
 #include "industry/frmIndustrie.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
+#include "military/frmStatistik.h"
 #include "savegame/Ladefenster.h"
 #include "savegame/Ladevorgang.h"
 #include "services/Meldungen.h"
@@ -18,9 +19,12 @@ namespace {
 class Hauptladefenster : public Ladefenster {
 public:
     void KartenfensterSchließen() override { ::KartenfensterSchließen(); }
-    // Its closing closes every building window; the market and the transport window close with the
-    // trade's check below. The statistics window joins the game with its own subsystem.
-    void AbteilungsfensterSchließen() override { forms::Unload<frmIndustrie>(); }
+    // The industry's closing closes every building window; the market and the transport window
+    // close with the trade's check below.
+    void AbteilungsfensterSchließen() override {
+        forms::Unload<frmIndustrie>();
+        forms::Unload<frmStatistik>();
+    }
     // The lines of lowered orders go with the rest of the queue when the main window is set.
     void AufträgeNachLadenPrüfen() override {
         ::AufträgeNachLadenPrüfen(spiel(), meldungen());

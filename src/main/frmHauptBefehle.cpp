@@ -17,6 +17,7 @@
 #include "map/frmÜbersicht.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
+#include "military/frmStatistik.h"
 #include "services/Meldungen.h"
 #include "shell/Spielladen.h"
 #include "shell/frmInfo.h"
@@ -85,7 +86,8 @@ void frmHaupt::cmdBankwesen_Click() {
 }
 
 void frmHaupt::cmdStatistik_Click() {
-    // The statistics window opens without hourglass and without a visited mark.
+    // Without hourglass and without a visited mark.
+    forms::Show<frmStatistik>();
 }
 
 // ---- Help, About, keys and menus ----
@@ -275,6 +277,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     forms::Unload<frmTechnologien>();
     forms::Unload<frmHandelsbuch>();
     forms::Unload<frmBankwesen>();
+    forms::Unload<frmStatistik>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();

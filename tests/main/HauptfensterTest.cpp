@@ -14,6 +14,7 @@
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
+#include "military/frmStatistik.h"
 #include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
@@ -452,6 +453,24 @@ TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) 
     EXPECT_FALSE(h->Steuerelemente().imgHaupt[2]->pixmap().isNull());
     EXPECT_EQ(spiel().Geräusche, 1);
     EXPECT_EQ(spiel().Hintergrund, 1);
+}
+
+TEST_F(Hauptfenstertest, TheStatisticsStayOpenAcrossTurnEndsAndCloseWithTheMainWindow) {
+    frmHaupt* h = Öffnen();
+    const auto besucht = spiel().AbteilungBesucht;
+    h->Steuerelemente().cmdStatistik->click();
+    frmStatistik* statistik = forms::IfLoaded<frmStatistik>();
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_TRUE(statistik->isVisible());
+    EXPECT_FALSE(forms::SanduhrAktiv());
+    EXPECT_EQ(spiel().AbteilungBesucht, besucht) << "no visited mark";
+    h->Steuerelemente().cmdStatistik->click();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), statistik);
+    h->Steuerelemente().cmdRundebeenden->click();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), statistik);
+    laufzeit().Rückkehrstatus = 1;
+    h->close();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), nullptr);
 }
 
 TEST_F(Hauptfenstertest, ThirtyTurnEndsOnTheLargestMapThroughTheWindow) {

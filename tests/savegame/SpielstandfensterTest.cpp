@@ -11,6 +11,7 @@
 #include "main/Spielspeichern.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
+#include "military/frmStatistik.h"
 #include "savegame/Arbeitsdateien.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
@@ -294,6 +295,7 @@ TEST_F(Spielstandfenster,
     forms::Show<frmIndustrie>();
     forms::Show<frmWaren>();
     forms::Show<frmTransportwesen>();
+    forms::Show<frmStatistik>();
     meldungen().Dazu("Holz-Kauf: 3");
 
     Wählen("anders.sav");
@@ -309,6 +311,7 @@ TEST_F(Spielstandfenster,
     EXPECT_EQ(forms::IfLoaded<frmIndustrie>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmWaren>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmTransportwesen>(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), nullptr);
     EXPECT_LE(spiel().Fabrikproduktion[Fabrikprodukt::Bauholz], spiel().Kapazität[Fabrik::Sägewerk]);
 
     const auto& c = Steuer(h);
