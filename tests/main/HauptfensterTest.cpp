@@ -15,6 +15,7 @@
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
 #include "military/frmStatistik.h"
+#include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
@@ -422,6 +423,7 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     frmHaupt* h = Öffnen();
     skript().ModalSkripte.push_back(
         [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdSpeichern_Click(); });
+    skript().Dateinamen.push_back((ordner / "sieg").string());
     h->Steuerelemente().cmdFAM[4]->click();
     EXPECT_EQ(s.FeindAktiv[Feind::Orange], 0);
     EXPECT_EQ(s.Spielstatus, Spielstand::GewonnenWeiter);
@@ -429,11 +431,14 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     EXPECT_FALSE(h->Steuerelemente().cmdFAM[4]->isEnabled());
     EXPECT_FALSE(h->Steuerelemente().cmdFAS[4]->isEnabled());
     EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Gewonnen!", "Punktewertung"}));
-    // The save button's answer while saving is not part of the game yet.
-    ASSERT_EQ(skript().Meldungen.size(), 1u);
-    const auto zeilen = meldungen().Alle();
+    // Saved through the save button's dialog, with the queue in the log first.
+    EXPECT_EQ(skript().Dateidialoge, (std::vector<std::string>{"speichern:" + ordner.Pfad().string()}));
+    EXPECT_TRUE(meldungen().Leer());
+    const auto zeilen = *forms::ZeilenLesen(ordner / "meldung.lst");
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "Der Feind (orange) ist ausgeschieden!"), zeilen.end());
     EXPECT_EQ(zeilen.back(), "Sie haben gewonnen!");
+    const auto datei = *forms::ZeilenLesen(ordner / "sieg.sav");
+    EXPECT_EQ(code().Decodieren(datei[681], Codierungszahl), "1") << "Spielstatus";
 }
 
 TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) {
