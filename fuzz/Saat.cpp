@@ -3,9 +3,14 @@
 // Usage: fuzz_saat <program folder> <corpus folder>
 
 #include "forms/Hilfedatei.h"
+#include "forms/Zufall.h"
 #include "resources/Lumoformat.h"
 #include "savegame/Code.h"
+#include "savegame/Spielstandschreiber.h"
 #include "shell/Kartenkatalog.h"
+#include "state/Feldwert.h"
+#include "state/Laufzeit.h"
+#include "state/Startwerte.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +68,33 @@ int main(int argc, char** argv) {
     for (const char* z : {"  9084: Anna", " 12345: Bert (Bonus)", "   512: "})
         punkte += code.Codieren(z, Codierungszahl) + "\r\n";
     Ablegen(korpus, "zeilen", "punkte", punkte + "12345\r\n");
+
+    // A new game on a small map saved at once, in both layouts: the older one has no version line
+    // and lacks the eleven values before the colours.
+    {
+        Spielzustand spiel;
+        Laufzeit lauf;
+        forms::Uhrzufall zufall(1);
+        NeuesSpielStartwerte(spiel, lauf, zufall);
+        KarteBemessen(spiel, 15, 10);
+        for (int32_t x = 1; x <= 15; ++x)
+            for (int32_t y = 1; y <= 10; ++y)
+                spiel.Kartenfelder[x][y] = FeldwertBilden({0, Feldart::Land, 0});
+        spiel.Kartenfelder[1][1] = FeldwertBilden({1, Feldart::Wald, 0});
+        const std::string neu = SpielstandText(spiel, Arbeitslisten{}, code);
+        Ablegen(korpus, "spielstand", "neu", neu);
+        std::vector<std::string> zeilen;
+        for (size_t von = 0; von < neu.size();) {
+            const size_t bis = neu.find("\r\n", von);
+            zeilen.push_back(neu.substr(von, bis - von));
+            von = bis == std::string::npos ? neu.size() : bis + 2;
+        }
+        zeilen.erase(zeilen.begin() + 903, zeilen.begin() + 914);
+        zeilen.erase(zeilen.begin());
+        std::string alt;
+        for (const std::string& z : zeilen) alt += z + "\r\n";
+        Ablegen(korpus, "spielstand", "alt", alt);
+    }
 
     // The first topics of the game's help, written back as a topic file.
     std::string hilfe;
