@@ -69,7 +69,8 @@ void BM_Transportbewegung(benchmark::State& state) {
     frmTransportwesen* t = forms::Show<frmTransportwesen>();
     bool hoch = true;
     for (auto _ : state) {
-        t->Slider[0]->triggerAction(hoch ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+        t->Slider[0]->triggerAction(hoch ? QAbstractSlider::SliderPageStepAdd
+                                         : QAbstractSlider::SliderPageStepSub);
         hoch = !hoch;
         meldungen().Leeren();
     }

@@ -32,8 +32,9 @@ public:
     // An empty answer and Cancel both give "".
     virtual std::string Eingabe(const std::string& frage, const std::string& titel,
                                 const std::string& vorgabe = {}) = 0;
-    // The chosen path, or "" when the player cancelled.
-    virtual std::string SpeichernDialog(const std::string& ordner, const std::string& filter) = 0;
+    // The chosen path, or "" when the player cancelled. ordner may end in a file name to suggest.
+    virtual std::string SpeichernDialog(const std::string& ordner, const std::string& filter,
+                                        const std::string& titel = "Spiel speichern") = 0;
     virtual std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) = 0;
 
     // Starts a program with an argument list, no shell, without waiting. False when it did not start.
@@ -43,7 +44,10 @@ public:
     // Shows a help topic in a window of the game's own (when the viewer cannot be started).
     virtual void HilfeAnzeigen(const std::string& thema, const std::string& text) = 0;
 
-    // Prints on the system printer. False, after telling the player, when there is none.
+    // Whether the system has a printer to print on.
+    virtual bool DruckerEingerichtet() = 0;
+    // Prints on the system printer. False, after telling the player, when it cannot be reached.
+    // Windows print through forms::Ausdrucken, which offers a PDF file where there is no printer.
     virtual bool Drucken(const Druckauftrag& auftrag) = 0;
 
     // Shows the window modally: returns once it is hidden or unloaded.

@@ -1,5 +1,6 @@
 #include "forms/QtHost.h"
 
+#include "forms/Druck.h"
 #include "forms/Form.h"
 #include "forms/Register.h"
 
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -132,9 +132,9 @@ std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, 
 }
 
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
-                                          const std::string& filter) {
-    auto d = std::make_unique<QFileDialog>(Vordergrund(), speichern ? "Spiel speichern" : "Spiel laden",
-                                           Q(ordner), Q(filter));
+                                          const std::string& filter, const std::string& titel) {
+    const QString überschrift = !titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden";
+    auto d = std::make_unique<QFileDialog>(Vordergrund(), überschrift, Q(ordner), Q(filter));
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -147,15 +147,17 @@ std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ord
 }
 
 namespace {
-std::string Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter) {
-    auto d = Dateifenster(speichern, ordner, filter);
+std::string Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter,
+                      const std::string& titel = {}) {
+    auto d = Dateifenster(speichern, ordner, filter, titel);
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
     return d->selectedFiles().front().toStdString();
 }
 } // namespace
 
-std::string QtHost::SpeichernDialog(const std::string& ordner, const std::string& filter) {
-    return Dateiwahl(true, ordner, filter);
+std::string QtHost::SpeichernDialog(const std::string& ordner, const std::string& filter,
+                                    const std::string& titel) {
+    return Dateiwahl(true, ordner, filter, titel);
 }
 
 std::string QtHost::ÖffnenDialog(const std::string& ordner, const std::string& filter) {
@@ -195,36 +197,16 @@ void QtHost::HilfeAnzeigen(const std::string& thema, const std::string& text) {
     d->show();
 }
 
+bool QtHost::DruckerEingerichtet() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
 bool QtHost::Drucken(const Druckauftrag& a) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        Meldung("Es ist kein Drucker eingerichtet. Die Ausgabe kann nicht gedruckt werden.", Knöpfe::OK,
-                Symbol::Ausruf, "Drucken");
-        return false;
-    }
     QPrinter drucker(QPrinterInfo::defaultPrinter());
-    drucker.setDocName(Q(a.Titel));
-    QPainter p;
-    if (!p.begin(&drucker)) {
+    if (!Seitensatz(drucker, a)) {
         Meldung("Der Drucker konnte nicht angesprochen werden.", Knöpfe::OK, Symbol::Ausruf, "Drucken");
         return false;
     }
-    QFont schrift(Q(a.Schrift));
-    schrift.setStyleHint(QFont::Monospace);
-    schrift.setPointSizeF(a.Punkte);
-    p.setFont(schrift);
-    const double rand = a.RandTwips / 1440.0 * drucker.resolution();
-    const int zeilenhöhe = QFontMetrics(schrift, &drucker).lineSpacing();
-    const int seitenhöhe = drucker.pageLayout().paintRectPixels(drucker.resolution()).height();
-    double y = rand + zeilenhöhe;
-    for (const auto& zeile : a.Zeilen) {
-        if (y > seitenhöhe - zeilenhöhe) {
-            drucker.newPage();
-            y = rand + zeilenhöhe;
-        }
-        p.drawText(QPointF(rand, y), Q(zeile));
-        y += zeilenhöhe;
-    }
-    p.end();
     return true;
 }
 

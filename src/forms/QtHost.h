@@ -19,11 +19,13 @@ public:
     Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) override;
     std::string Eingabe(const std::string& frage, const std::string& titel,
                         const std::string& vorgabe) override;
-    std::string SpeichernDialog(const std::string& ordner, const std::string& filter) override;
+    std::string SpeichernDialog(const std::string& ordner, const std::string& filter,
+                                const std::string& titel = "Spiel speichern") override;
     std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) override;
     bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) override;
     bool DateimanagerStarten(const std::string& ordner) override;
     void HilfeAnzeigen(const std::string& thema, const std::string& text) override;
+    bool DruckerEingerichtet() override;
     bool Drucken(const Druckauftrag& auftrag) override;
     void ModalZeigen(Form& fenster) override;
     [[noreturn]] void Beenden(int code) override;
@@ -35,7 +37,7 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe kn
 std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
                                              const std::string& vorgabe);
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
-                                          const std::string& filter);
+                                          const std::string& filter, const std::string& titel = {});
 
 // Installs Qt's German translation once; true when it was found.
 bool DeutscheTexteLaden();

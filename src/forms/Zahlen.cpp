@@ -5,21 +5,23 @@
 namespace forms {
 
 namespace {
-// A whole double to int64, saturating: a typed number of any length never wraps.
-int64_t Ganz(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 9.2e18) return INT64_MAX;
-    if (x <= -9.2e18) return INT64_MIN;
-    return static_cast<int64_t>(x);
+// A whole-numbered double into 64 bits: a cast out of range is undefined, so the ends are taken
+// first; NaN counts as 0. 2^63 itself is not representable, hence >=.
+int64_t Ganzzahl(double ganz) {
+    constexpr double grenze = 9223372036854775808.0; // 2^63
+    if (std::isnan(ganz)) return 0;
+    if (ganz >= grenze) return std::numeric_limits<int64_t>::max();
+    if (ganz < -grenze) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(ganz);
 }
 } // namespace
 
 int64_t Runden(double x) {
-    return Ganz(std::nearbyint(x));
+    return Ganzzahl(std::nearbyint(x));
 }
 
 int64_t Int(double x) {
-    return Ganz(std::floor(x));
+    return Ganzzahl(std::floor(x));
 }
 
 double Val(std::string_view t) {

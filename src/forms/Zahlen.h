@@ -8,10 +8,11 @@
 
 namespace forms {
 
-// Nearest whole number, a half going to the even neighbour (CInt, CLng); beyond 64 bits the nearest end.
+// Nearest whole number, a half going to the even neighbour (CInt, CLng). Beyond the 64-bit range the
+// result is the nearer end, NaN gives 0, so a later Auf16/Auf32 saturates the right way.
 int64_t Runden(double x);
 
-// Drops the fraction towards minus infinity (Int).
+// Drops the fraction towards minus infinity (Int); the same ends as Runden.
 int64_t Int(double x);
 
 // Integer division dropping the fraction (a \ b). b must not be 0.

@@ -1,6 +1,8 @@
 #include "main/Abteilungsanschlüsse.h"
 
 #include "industry/Gebäudehaken.h"
+#include "military/frmGarnison.h"
+#include "military/frmSchiffswerft.h"
 #include "trade/frmTransportwesen.h"
 #include "workforce/Nachbarfenster.h"
 #include "workforce/frmBerufsschule.h"
@@ -10,6 +12,18 @@
 void AbteilungsfensterAnschließen() {
     GebäudeEintragen<frmUniversität>(Gebäude::Universität);
     GebäudeEintragen<frmBerufsschule>(Gebäude::Berufsschule);
+    GebäudeEintragen<frmGarnison>(Gebäude::Garnison);
+    GebäudeEintragen<frmSchiffswerft>(Gebäude::Schiffswerft);
     Auflösungsdialog() = [] { forms::ShowModal<frmEa>(); };
+    // After a disbanding the window starts afresh on "Bereits vorhanden", so its counts, maxima and
+    // assignments follow the new numbers.
+    nachbarfenster().GarnisonNeuÖffnen = [] {
+        forms::Unload<frmGarnison>();
+        forms::Show<frmGarnison>();
+    };
+    nachbarfenster().SchiffswerftNeuÖffnen = [] {
+        forms::Unload<frmSchiffswerft>();
+        forms::Show<frmSchiffswerft>();
+    };
     nachbarfenster().TransportwesenSchließen = [] { forms::Unload<frmTransportwesen>(); };
 }

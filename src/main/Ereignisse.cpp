@@ -1,18 +1,15 @@
 #include "main/Ereignisse.h"
 
 #include "forms/Zufall.h"
+#include "services/Frachtraum.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
 
-Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t bevölkerung) {
+Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t köpfe) {
     Hilfethemen themen;
     if (s.AufstandFällig == 1 && s.Runde >= 15) {
-        using G = Arbeitergruppe;
-        int64_t R = bevölkerung;
-        for (G g :
-             {G::LandwirteGetreideanbau, G::LandwirteObstanbau, G::ViehzüchterFleischproduktion, G::Angler})
-            R += s.Rohstoffarbeiter[g];
+        int64_t R = köpfe;
         int64_t O = 0;
         for (int32_t n : s.Ordnungseinheiten) O += n;
         themen.push_back("Aufstand ausgebrochen");
@@ -31,12 +28,10 @@ Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t bev�
 Hilfethemen HandelskriegPrüfen(Spielzustand& s, forms::Zufall& zufall) {
     Hilfethemen themen;
     if (s.HandelskriegFällig == 1 && s.Runde >= 15) {
-        int64_t S = 0;
-        for (int t = Nr(Schiffstyp::Handelsschiffe); t <= Nr(Schiffstyp::Frachter); ++t) S += s.Schiffe[t];
         int64_t E = 0;
         for (int32_t n : s.Geleitschiffe) E += n;
         themen.push_back("Handelskrieg ausgebrochen");
-        if (E < S / 2) {
+        if (E < Geleitbedarf(s)) {
             themen.push_back("Handelskrieg außer Kontrolle");
             s.FKauf.Füllen(0);
             s.FVerkauf.Füllen(0);

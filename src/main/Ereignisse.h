@@ -12,9 +12,10 @@ class Zufall;
 }
 
 // Breaks out when AufstandFällig is 1 from turn 15 on: out of control when fewer units keep order
-// than an eighth of the population (capped at 200), which sets every transport limit to 0. Draws
-// AufstandFällig anew (1..25) at every call. bevölkerung: the food phase's population of this turn end.
-Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t bevölkerung);
+// than an eighth of the heads (capped at 200), which sets every transport limit to 0. Draws
+// AufstandFällig anew (1..25) at every call. köpfe: Köpfe() as it stood before this turn end's
+// hunger deaths.
+Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t köpfe);
 
 // Breaks out when HandelskriegFällig is 1 from turn 15 on: out of control when fewer warships escort
 // than half the merchant ships, which cancels every market order. Draws HandelskriegFällig anew.

@@ -33,7 +33,11 @@ QLabel* Schwarzfeld(QWidget* eltern) {
 LaufLineAnzeige::LaufLineAnzeige(QWidget* fläche, std::function<void()> rechtsklick)
     : QObject(fläche), rechtsklick_(std::move(rechtsklick)) {
     txtFläche = Schwarzfeld(fläche);
-    forms::Platzieren(txtFläche, -120, 10800, 15480, 390);
+    // The old text box hid its border outside the client area; ours has none, so the band is the
+    // strip from its top to the window's lower edge, no wider than the window.
+    constexpr int BandTop = 10800;
+    forms::Platzieren(txtFläche, 0, BandTop, forms::Tw(fläche->width()),
+                      forms::Tw(fläche->height()) - BandTop);
     txtFläche->installEventFilter(this);
     for (auto& kasten : txt) {
         kasten = Schwarzfeld(fläche);

@@ -10,8 +10,8 @@
 
 void VerkäufeBezahlen(Spielzustand& s) {
     int64_t erlös = 0;
-    for (Fertigware f : Alle<Fertigware>()) erlös += int64_t{s.FPreis[f]} * s.FVerkauf[f];
-    for (Rohware n : Alle<Rohware>()) erlös += int64_t{s.NPreis[n]} * s.NVerkauf[n];
+    for (Fertigware f : Alle<Fertigware>()) erlös = SummeDazu(erlös, int64_t{s.FPreis[f]} * s.FVerkauf[f]);
+    for (Rohware n : Alle<Rohware>()) erlös = SummeDazu(erlös, int64_t{s.NPreis[n]} * s.NVerkauf[n]);
     Dazu(s.Geld, erlös);
 }
 

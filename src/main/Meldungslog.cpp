@@ -5,17 +5,6 @@
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
 
-void WarteschlangeProtokollieren(Meldungen& ListLauf) {
-    if (ListLauf.Leer()) return;
-    auto log = ListeÖffnen(Meldungsdatei, forms::Modus::Append);
-    if (!log) return;
-    while (!ListLauf.Leer()) {
-        if (!ZeileSchreiben(*log, ListLauf.Zeile(0))) break;
-        ListLauf.Entnehmen();
-    }
-    log->Schließen();
-}
-
 Meldungsverlauf MeldungsverlaufLesen() {
     Meldungsverlauf v;
     // A log that is not there reads as an empty one.

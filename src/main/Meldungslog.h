@@ -8,12 +8,7 @@
 #include <string_view>
 #include <vector>
 
-class Meldungen;
-
-inline constexpr std::string_view Meldungsdatei = "meldung.lst";
-
-// What a save does first: every queued line into the log, oldest first; the queue is empty afterwards.
-void WarteschlangeProtokollieren(Meldungen& ListLauf);
+#include "services/Meldungen.h"
 
 // The log as the history window reads it.
 struct Meldungsverlauf {

@@ -9,7 +9,7 @@ struct Spielzustand;
 class Meldungen;
 
 struct Nahrungsergebnis {
-    // The population before the deaths; the uprising check of the same turn end counts from it.
+    // The population that ate, counted before the deaths.
     int64_t Bevölkerung = 0;
     // "Ein Arbeiter gestorben" or "Mehrere Arbeiter gestorben".
     std::optional<std::string> Hilfethema;

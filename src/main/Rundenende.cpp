@@ -13,6 +13,7 @@
 #include "main/Transportlimits.h"
 #include "main/Unterhalt.h"
 #include "main/Überlauf.h"
+#include "services/Bevölkerung.h"
 #include "services/Sättigung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -84,6 +85,8 @@ void RundeBeenden(Rundenkontext& k) {
     if (s.Spielstatus != Spielstand::GewonnenWeiter) Öffnen(fenster, HandelskriegPrüfen(s, k.zufall));
     Marktlieferungen(s);
     TransportlimitsBerechnen(s, k.ListLauf);
+    // The uprising later in this turn end counts everyone who stood before the hunger deaths.
+    const int64_t köpfe = Köpfe(s);
     const Nahrungsergebnis nahrung = NahrungVerteilen(s, k.ListLauf);
     if (nahrung.Hilfethema) fenster.HilfeZeigen(*nahrung.Hilfethema);
 
@@ -118,7 +121,7 @@ void RundeBeenden(Rundenkontext& k) {
         SpielendePrüfen(k);
         if (s.Spielstatus == Spielstand::Vorbei) return;
     }
-    Öffnen(fenster, AufstandPrüfen(s, k.zufall, nahrung.Bevölkerung));
+    Öffnen(fenster, AufstandPrüfen(s, k.zufall, köpfe));
 
     if (s.Spielstatus != Spielstand::GewonnenWeiter) {
         for (Feind e : Alle<Feind>())

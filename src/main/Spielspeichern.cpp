@@ -1,7 +1,7 @@
 #include "main/Spielspeichern.h"
 
-#include "forms/Host.h"
-#include "state/Laufzeit.h"
+#include "savegame/Speichervorgang.h"
+#include "services/Meldungen.h"
 
 namespace {
 
@@ -13,13 +13,10 @@ std::function<void()>& speicherer() {
 } // namespace
 
 void SpielSpeichern() {
-    if (speicherer()) {
+    if (speicherer())
         speicherer()();
-        return;
-    }
-    if (laufzeit().AutoSpeichernLäuft == 1) return;
-    forms::host().Meldung("Spiele können in dieser Version von Tarvo noch nicht gespeichert werden.",
-                          forms::Knöpfe::OK, forms::Symbol::Information, "Spiel speichern");
+    else
+        SpielSpeichernAusführen(meldungen());
 }
 
 void SpielSpeichernSetzen(std::function<void()> s) {

@@ -3,33 +3,24 @@
 #include "forms/Zahlen.h"
 #include "forms/Zufall.h"
 #include "services/Sättigung.h"
+#include "services/Unterhaltssätze.h"
 #include "state/Spielzustand.h"
 #include "trade/Bankwesen.h"
 
 #include <algorithm>
 
-namespace {
-
-// By Einheitentyp (3 × family + tier).
-constexpr int32_t EinheitenUnterhalt[24] = {25, 25, 50, 25, 25, 50, 75, 50, 50, 50, 75, 75,
-                                            75, 50, 75, 75, 75, 75, 75, 75, 75, 50, 50, 50};
-// By Kriegsschiffstyp; merchant ships cost nothing.
-constexpr int32_t SchiffsUnterhalt[8] = {100, 125, 250, 200, 300, 350, 400, 500};
-
-} // namespace
-
 void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     // Units keeping order and escorts pay nothing; more assigned than there are pays nothing either.
     int64_t militär = 0;
     for (Einheitentyp t : Alle<Einheitentyp>())
-        militär += std::max<int64_t>(int64_t{s.Einheiten[t]} - s.Ordnungseinheiten[t], 0) *
-                   EinheitenUnterhalt[Nr(t)];
+        militär +=
+            std::max<int64_t>(int64_t{s.Einheiten[t]} - s.Ordnungseinheiten[t], 0) * Einheitenunterhalt(t);
     Setzen(s.UnterhaltMilitär, -militär);
 
     int64_t schiffe = 0;
     for (Kriegsschiffstyp t : Alle<Kriegsschiffstyp>())
         schiffe += std::max<int64_t>(int64_t{s.Schiffe[SchiffstypVon(t)]} - s.Geleitschiffe[t], 0) *
-                   SchiffsUnterhalt[Nr(t)];
+                   Schiffsunterhalt(t);
     Setzen(s.UnterhaltSchiffe, -schiffe);
 
     s.Zinssatz = static_cast<int16_t>(zufall.Ziehen(11, 5));

@@ -1,8 +1,8 @@
 #include "main/frmBMa.h"
 
+#include "forms/Druck.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hilfe.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Zahlen.h"
@@ -51,11 +51,13 @@ frmBMa::frmBMa() : forms::Form(forms::Rahmen::Werkzeug) {
     forms::Platzieren(lstMeldungen, 360, 720, 8175, 5325);
     lstMeldungen->hide();
 
-    // The captions may reach up to their numbers: no room is left between them.
+    // The captions may reach up to their numbers, which stand right after them: a blank's width of
+    // indent keeps the two apart.
     Beschriftung(Fläche(), "Anzahl der bisherigen Meldungen:", 360, 6240, 2520, 255);
     lblAdbM = Beschriftung(Fläche(), {}, 2880, 6240, 1455, 255);
     Beschriftung(Fläche(), "Noch in Warteschlange:", 360, 6480, 2520, 255);
     lblNiW = Beschriftung(Fläche(), {}, 2880, 6480, 1455, 255);
+    for (QLabel* zahl : {lblAdbM, lblNiW}) zahl->setIndent(zahl->fontMetrics().horizontalAdvance(' '));
 
     cmdAktualisieren = Farbknopf(Fläche(), "Aktualisieren", 5520, 6240, 3015, 495);
     cmdBMl = Farbknopf(Fläche(), "Bisherige Meldungen löschen", 1920, 6960, 2415, 375);
@@ -122,7 +124,7 @@ void frmBMa::cmdBMd_Click() {
     forms::Druckauftrag auftrag;
     auftrag.Titel = "Bisherige Meldungen";
     auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());
-    forms::host().Drucken(auftrag);
+    forms::Ausdrucken(auftrag);
     forms::Normalzeiger();
 }
 

@@ -273,6 +273,15 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
 
 frmHaupt::~frmHaupt() = default;
 
+void frmHaupt::paintEvent(QPaintEvent* e) {
+    forms::Form::paintEvent(e);
+    if (!Laufanzeige) return;
+    // The frame's light inner row would run as a thin line around the black ticker band where it
+    // meets the frame: the band runs on into it.
+    const QRect band = Laufanzeige->txtFläche->geometry().translated(Fläche()->pos());
+    QPainter(this).fillRect(band.adjusted(-1, 0, 1, 1), Qt::black);
+}
+
 QLabel* frmHauptSteuerelemente::lblWare(Ware w) const {
     for (size_t i = 0; i < Lagerwaren.size(); ++i)
         if (Lagerwaren[i].ware == w) return Lagerzahlen[i];

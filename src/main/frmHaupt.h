@@ -145,6 +145,8 @@ public:
     void TempoÜbernehmen(int tempo);
     // After a load: each department's mark from AbteilungBesucht.
     void AbteilungsmarkenZeigen();
+    // After a load: labels, attack buttons, settings, marks, ticker and stock panel from the state.
+    void NachLadenEinstellen();
     // cmdFAM(e) and cmdFAS(e) of an enemy not on the map or out of the game.
     void AngriffsknöpfeSperren(Feind e);
 
@@ -185,6 +187,9 @@ public:
 
     // For the window's tests.
     const frmHauptSteuerelemente& Steuerelemente() const { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     friend class Hauptfensterdienste;

@@ -17,6 +17,7 @@
 #include "map/frmÜbersicht.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
+#include "military/frmStatistik.h"
 #include "services/Meldungen.h"
 #include "shell/Spielladen.h"
 #include "shell/frmInfo.h"
@@ -85,7 +86,8 @@ void frmHaupt::cmdBankwesen_Click() {
 }
 
 void frmHaupt::cmdStatistik_Click() {
-    // The statistics window opens without hourglass and without a visited mark.
+    // Without hourglass and without a visited mark.
+    forms::Show<frmStatistik>();
 }
 
 // ---- Help, About, keys and menus ----
@@ -209,6 +211,30 @@ void frmHaupt::cmdLaden_Click() {
     forms::Normalzeiger();
 }
 
+void frmHaupt::NachLadenEinstellen() {
+    const Spielzustand& s = spiel();
+    lblG->setText(QString::fromStdString(forms::Text(s.Geld)));
+    lblR->setText(QString::fromStdString(forms::Text(s.Runde)));
+    for (Feind e : Alle<Feind>()) {
+        cmdFAM[Nr(e)]->setEnabled(s.FeindAktiv[e] != 0 && s.AngegriffenMilitär[e] != 1);
+        cmdFAS[Nr(e)]->setEnabled(s.FeindAktiv[e] != 0 && s.AngegriffenSchiffe[e] != 1);
+    }
+    // The check boxes answer clicks only, so each setting is put in place here in full.
+    HintergrundSetzen();
+    CheckKH->setChecked(s.Hintergrund == 0);
+    CheckKG->setChecked(s.Geräusche == 0);
+    const bool autosave = s.AutoSpeichern != 0;
+    CheckAS->setChecked(autosave);
+    lblAS1->setEnabled(autosave);
+    txtAS->setEnabled(autosave);
+    lblAS2->setEnabled(autosave);
+    txtAS->setText(QString::fromStdString(forms::Text(s.AutoSpeichernIntervall)));
+    TempoÜbernehmen(s.LaufLineTempo);
+    AbteilungsmarkenZeigen();
+    LaufLineLeeren();
+    LagerpanelZeigen(s.LagerbeständeAnzeigen != 0);
+}
+
 // ---- Leaving the game ----
 
 bool frmHaupt::SpielAbbrechen() {
@@ -251,6 +277,7 @@ void frmHaupt::Form_Unload(int& Cancel) {
     forms::Unload<frmTechnologien>();
     forms::Unload<frmHandelsbuch>();
     forms::Unload<frmBankwesen>();
+    forms::Unload<frmStatistik>();
     forms::Unload<frmKarte>();
     forms::Unload<frmÜbersicht>();
     forms::Unload<frmSEM>();

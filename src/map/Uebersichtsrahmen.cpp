@@ -7,7 +7,7 @@
 
 namespace {
 Pixel Ecke(int32_t x, int32_t y) {
-    return {static_cast<int16_t>(2 * x - 2), static_cast<int16_t>(2 * y - 2)};
+    return {2 * x - 2, 2 * y - 2};
 }
 } // namespace
 

@@ -10,8 +10,9 @@
 
 struct Spielzustand;
 
+// 32 bits: two pixels a field pass 16 bits on maps wider or taller than 16383 fields.
 struct Pixel {
-    int16_t x = 0, y = 0;
+    int32_t x = 0, y = 0;
     bool operator==(const Pixel&) const = default;
 };
 

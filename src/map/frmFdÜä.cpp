@@ -1,20 +1,22 @@
 #include "map/frmFdÜä.h"
 
+#include "forms/Fensterbau.h"
+#include "forms/Hauptfenster.h"
 #include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Hauptfenster.h"
-#include "state/Feldwert.h"
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
 #include "resources/LumoDLL.h"
-#include "forms/Fensterbau.h"
+#include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
 #include <QGroupBox>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +38,21 @@ QLineEdit* Zahlenfeld(QWidget* eltern, int left, const char* tipp) {
     return f;
 }
 
+// Keeps every row within the list's width: a long kind name ends in "…" (its tool tip has it whole)
+// instead of bringing a horizontal scroll bar.
+class Listenbreite : public QStyledItemDelegate {
+public:
+    explicit Listenbreite(QListWidget* liste) : QStyledItemDelegate(liste), liste_(liste) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setWidth(std::min(s.width(), liste_->viewport()->width()));
+        return s;
+    }
+
+private:
+    QListWidget* liste_;
+};
+
 forms::Schaltfläche* Befehl(QWidget* eltern, const char* text, int left, int breite) {
     auto* k = Farbknopf(eltern, text, left, 4320, breite, 495);
     k->BackColor(forms::Hellrot);
@@ -52,6 +69,8 @@ frmFdÜä::frmFdÜä() {
     forms::Platzieren(picFeld, 900, 240, 960, 960);
     lstFelder = new QListWidget(Fläche());
     forms::Platzieren(lstFelder, 240, 1440, 2295, 2595);
+    lstFelder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstFelder->setItemDelegate(new Listenbreite(lstFelder));
 
     auto* fraBF = new QGroupBox("Benutzerdefinierte Farbe", Fläche());
     forms::Platzieren(fraBF, 2880, 240, 3855, 3795);
@@ -95,8 +114,11 @@ void frmFdÜä::Form_Load() {
     forms::Hintergrund(*this);
     forms::ObenHalten(*this);
     picTest->setPalette(QPalette(Qt::black));
-    for (int i = 0; i < Feldart::Anzahl; ++i)
-        lstFelder->addItem(QString::fromStdString(uebersicht().Beschreibung(10000 + FeldartNummer(i))));
+    for (int i = 0; i < Feldart::Anzahl; ++i) {
+        const QString name = QString::fromStdString(uebersicht().Beschreibung(10000 + FeldartNummer(i)));
+        lstFelder->addItem(name);
+        lstFelder->item(i)->setToolTip(name);
+    }
     Arbeitsfarben = spiel().Übersichtsfarbe;
     lstFelder->setCurrentRow(0);
     Zentrieren(*this);
@@ -124,11 +146,9 @@ void frmFdÜä::lstFelder_Click() {
     const Farbanteile a = FarbeZerlegen(Arbeitsfarben[i]);
     hscAr->setValue(a.rot);
     hscAg->setValue(a.grün);
+    // A box is written only by its bar's change: a part that leaves its bar where it stood keeps
+    // the box as it was (empty at the start for a part that is 0).
     hscAb->setValue(a.blau);
-    // Every box shows its part, a 0 included.
-    txtRot->setText(QString::number(hscAr->value()));
-    txtGrün->setText(QString::number(hscAg->value()));
-    txtBlau->setText(QString::number(hscAb->value()));
 }
 
 void frmFdÜä::Balkenänderung(QScrollBar* balken, QLineEdit* feld) {

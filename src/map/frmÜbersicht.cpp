@@ -1,5 +1,6 @@
 #include "map/frmÜbersicht.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
@@ -8,11 +9,16 @@
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
 #include "resources/LumoDLL.h"
-#include "forms/Fensterbau.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +63,23 @@ private:
 constexpr int KnopfBreite = 3015;
 constexpr int BildTop = 960;
 
+// How much of the picture the window shows, in pixels: all of it where the screen has room, else
+// as much as fits beside the window's margins, with a scroll bar taking its share.
+QSize Bereichsgröße(QSize bild, int balken) {
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    if (!schirm) return bild;
+    const QRect frei = schirm->availableGeometry();
+    // The margins of the layout, and room for the window's border and title bar.
+    const QSize platz(std::max(64, frei.width() - forms::Px(1890) - 16),
+                      std::max(64, frei.height() - forms::Px(1200) - 48));
+    bool quer = bild.width() > platz.width(), hoch = bild.height() > platz.height();
+    if (quer && !hoch) hoch = bild.height() > platz.height() - balken;
+    if (hoch && !quer) quer = bild.width() > platz.width() - balken;
+    const int breite = hoch ? std::min(bild.width(), platz.width() - balken) + balken : bild.width();
+    const int höhe = quer ? std::min(bild.height(), platz.height() - balken) + balken : bild.height();
+    return {std::min(breite, platz.width()), std::min(höhe, platz.height())};
+}
+
 } // namespace
 
 QImage Übersichtsbild(const Spielzustand& s, bool feindverteilung) {
@@ -79,7 +102,11 @@ frmÜbersicht::frmÜbersicht() : forms::Form(forms::Rahmen::Werkzeug) {
     forms::Farbrückmeldung(cmdFarbenändern);
     optÜbersichtskarte = new QRadioButton("Übersichtskarte", Fläche());
     optFeindverteilung = new QRadioButton("Feindverteilung", Fläche());
-    picÜbersicht = new Kartenbild(this, Fläche());
+    Bildbereich = new QScrollArea(Fläche());
+    Bildbereich->setFrameShape(QFrame::NoFrame);
+    Bildbereich->setWidgetResizable(false);
+    picÜbersicht = new Kartenbild(this, Bildbereich);
+    Bildbereich->setWidget(picÜbersicht);
     lblXAchse = new QLabel("X:", Fläche());
     lblYAchse = new QLabel("Y:", Fläche());
     lblX = new QLabel("-", Fläche());
@@ -88,9 +115,11 @@ frmÜbersicht::frmÜbersicht() : forms::Form(forms::Rahmen::Werkzeug) {
     auto* wache = new Zeigerwache(this);
     Fläche()->setMouseTracking(true);
     Fläche()->installEventFilter(wache);
-    for (QLabel* l : {lblXAchse, lblYAchse, lblX, lblY}) {
-        l->setMouseTracking(true);
-        l->installEventFilter(wache);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblXAchse, lblYAchse, lblX, lblY, Bildbereich->horizontalScrollBar(),
+                                         Bildbereich->verticalScrollBar()}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(wache);
     }
 
     QObject::connect(cmdFarbenändern, &QPushButton::clicked, [this] { cmdFarbenändern_Click(); });
@@ -105,7 +134,7 @@ void frmÜbersicht::Form_Load() {
         forms::Normalzeiger();
         return;
     }
-    Hintergrundbild(lumoDLL().LumoPicture(TarvoLumo(), 36));
+    hintergrund_ = lumoDLL().LumoPicture(TarvoLumo(), 36);
     forms::ObenHalten(*this);
     Zeichnen();
     Zentrieren(*this);
@@ -117,14 +146,24 @@ void frmÜbersicht::Zeichnen() {
     const bool feinde = s.Feindverteilung == 1;
     (feinde ? optFeindverteilung : optÜbersichtskarte)->setChecked(true);
 
-    const int bildBreite = forms::Tw(2 * s.Kartenfelder.Breite());
-    const int bildHöhe = forms::Tw(2 * s.Kartenfelder.Höhe());
+    const QSize bildPixel(std::max(1, 2 * s.Kartenfelder.Breite()), std::max(1, 2 * s.Kartenfelder.Höhe()));
+    const QSize sichtbar =
+        Bereichsgröße(bildPixel, Bildbereich->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int bildBreite = forms::Tw(sichtbar.width());
+    const int bildHöhe = forms::Tw(sichtbar.height());
     const int breite = Übersichtsbreite(bildBreite);
     // The old outer height held the tool window's title bar and frame, which our client area lacks.
     FlächeTwips(breite, Übersichtshöhe(bildHöhe) - 330);
+    // Picture 36 is made to be tiled: a window wider than it (a long map) is covered all over.
+    if (!hintergrund_.isNull()) {
+        QPixmap fläche(Fläche()->size());
+        QPainter(&fläche).drawTiledPixmap(fläche.rect(), hintergrund_);
+        Hintergrundbild(fläche);
+    }
 
     const int bildLeft = breite / 2 - bildBreite / 2;
-    forms::Platzieren(picÜbersicht, bildLeft, BildTop, bildBreite, bildHöhe);
+    forms::Platzieren(Bildbereich, bildLeft, BildTop, bildBreite, bildHöhe);
+    picÜbersicht->resize(bildPixel);
     forms::Platzieren(lblXAchse, bildLeft - 600, BildTop, 255, 255);
     forms::Platzieren(lblX, bildLeft - 360, BildTop, 345, 255);
     forms::Platzieren(lblYAchse, bildLeft + bildBreite + 105, BildTop, 255, 255);
@@ -145,6 +184,13 @@ void frmÜbersicht::Zeichnen() {
         }
     }
     picÜbersicht->setPixmap(QPixmap::fromImage(bild_));
+    RahmenZeigen();
+}
+
+void frmÜbersicht::RahmenZeigen() {
+    if (Rahmen == Rahmenpunkte{}) return;
+    // The frame spans 15 x 10 fields from its first point; keep a field of room around it.
+    Bildbereich->ensureVisible(Rahmen[0].x + 14, Rahmen[0].y + 9, 17, 12);
 }
 
 bool frmÜbersicht::MitRahmen() const {
@@ -174,6 +220,7 @@ void frmÜbersicht::Fensterneusetzen() {
     }
     RahmenZeichnen(karte->cmd1Tag(), karte->cmd2Tag());
     picÜbersicht->setPixmap(QPixmap::fromImage(bild_));
+    RahmenZeigen();
 }
 
 void frmÜbersicht::picÜbersicht_MouseDown(int px, int py) {

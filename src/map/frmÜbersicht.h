@@ -11,7 +11,9 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <cstdint>
 
 struct Spielzustand;
@@ -42,6 +44,8 @@ public:
     forms::Schaltfläche* cmdFarbenändern;
     QRadioButton* optÜbersichtskarte;
     QRadioButton* optFeindverteilung;
+    // The picture lies in a scroll area, which shows all of it unless the screen is too small.
+    QScrollArea* Bildbereich;
     QLabel* picÜbersicht;
     QLabel* lblXAchse;
     QLabel* lblYAchse;
@@ -53,8 +57,11 @@ public:
 private:
     void Zeichnen();
     void RahmenZeichnen(int32_t X, int32_t Y);
+    // Scrolls a picture larger than its window so that the frame can be seen.
+    void RahmenZeigen();
     bool MitRahmen() const;
 
     QImage bild_;
+    QPixmap hintergrund_;
     int32_t rahmenfarbe_ = 0;
 };

@@ -1,15 +1,5 @@
 #include "military/frmSEM.h"
 
-namespace {
-
-// The rows and the unit type each shows; the other tiers fight but are not listed.
-constexpr Einheitentyp Reihentypen[] = {Einheitentyp::Plänkler,          Einheitentyp::Infanterie,
-                                        Einheitentyp::Grenadiere,        Einheitentyp::Pioniere,
-                                        Einheitentyp::Husaren,           Einheitentyp::Kürassiere,
-                                        Einheitentyp::LeichteArtillerie, Einheitentyp::Artillerie};
-
-} // namespace
-
 frmSEM::frmSEM()
     : Schlachtergebnisfenster("Schlachtergebnis (Einheiten)", 11175, 8775,
                               {"Plänkler:", "Infanterie:", "Grenadiere:", "Pioniere:", "Husaren:",
@@ -21,8 +11,9 @@ frmSEM::frmSEM()
 
 void frmSEM::ErgebnisZeigen(const Landschlachtergebnis& e) {
     Kopf(e.AngreiferGewonnen, Landseitenname(e.Angreifer), Landseitenname(e.Verteidiger));
-    for (size_t r = 0; r < std::size(Reihentypen); ++r) {
-        const Einheitentyp t = Reihentypen[r];
+    // One row per first tier; the other tiers fight but are not listed.
+    for (size_t r = 0; r < std::size(Erststufen); ++r) {
+        const Einheitentyp t = Erststufen[r];
         Zahl(Reihe(r)[0], e.AngreiferEinheiten[t]);
         Zahl(Reihe(r)[1], e.AngreiferVerluste[t]);
         Zahl(Reihe(r)[2], e.VerteidigerEinheiten[t]);

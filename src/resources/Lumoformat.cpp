@@ -22,76 +22,129 @@ std::optional<int64_t> Dezimal(std::string_view feld) {
     return wert;
 }
 
-// The directory text, or nothing when the count does not fit the file.
-std::optional<std::string_view> VerzeichnisText(std::string_view c, int64_t& anzahl) {
-    if (c.size() < static_cast<size_t>(Zählerlänge)) return std::nullopt;
-    auto n = Dezimal(c.substr(c.size() - Zählerlänge));
-    if (!n) return std::nullopt;
-    const int64_t länge = *n * Eintragslänge + Zählerlänge;
-    if (länge > static_cast<int64_t>(c.size())) return std::nullopt;
-    anzahl = *n;
-    return c.substr(c.size() - länge, länge - Zählerlänge);
-}
-
 std::string Schlüssel(int32_t id) {
     char s[16];
     std::snprintf(s, sizeof s, "#%09d", id);
     return s;
 }
 
-// The lookup over any byte source: length() and read(1-based position, count).
-template <class Quelle> std::optional<std::string> Suchen(Quelle& q, int64_t größe, int32_t id) {
-    if (id < 0 || id > 999999999 || größe < Zählerlänge) return std::nullopt;
+struct Bereich {
+    int64_t start, länge;
+};
+
+// An entry's item, when its numbers are decimal and it lies inside the file.
+std::optional<Bereich> Eintragsbereich(std::string_view e, int64_t größe) {
+    auto start = Dezimal(e.substr(10, 10));
+    auto ende = Dezimal(e.substr(20, 10));
+    if (!start || !ende || *start < 1 || *ende < *start || *ende - 1 > größe) return std::nullopt;
+    return Bereich{*start, *ende - *start};
+}
+
+// The count and the directory text over any byte source (read: 1-based position, count), or
+// nothing when the count is unreadable or the directory longer than the file.
+template <class Quelle> std::optional<std::string> VerzeichnisLesen(Quelle& q, int64_t größe) {
+    if (größe < Zählerlänge) return std::nullopt;
     auto zähler = q(größe - Zählerlänge + 1, Zählerlänge);
     if (!zähler) return std::nullopt;
     auto n = Dezimal(*zähler);
     if (!n || *n * Eintragslänge + Zählerlänge > größe) return std::nullopt;
-    auto verzeichnis = q(größe - *n * Eintragslänge - Zählerlänge + 1, *n * Eintragslänge);
-    if (!verzeichnis) return std::nullopt;
+    return q(größe - *n * Eintragslänge - Zählerlänge + 1, *n * Eintragslänge);
+}
+
+// The first entry with the id's key, as the lookup takes it.
+std::optional<std::string_view> EintragSuchen(std::string_view verzeichnis, int32_t id) {
     const std::string key = Schlüssel(id);
-    for (int64_t k = 0; k < *n; ++k) {
-        std::string_view e = std::string_view(*verzeichnis).substr(k * Eintragslänge, Eintragslänge);
-        if (e.substr(0, 10) != key) continue;
-        auto start = Dezimal(e.substr(10, 10));
-        auto ende = Dezimal(e.substr(20, 10));
-        if (!start || !ende || *start < 1 || *ende < *start || *ende - 1 > größe) return std::nullopt;
-        return q(*start, *ende - *start);
+    for (size_t k = 0; k + Eintragslänge <= verzeichnis.size(); k += Eintragslänge) {
+        std::string_view e = verzeichnis.substr(k, Eintragslänge);
+        if (e.substr(0, 10) == key) return e;
     }
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> EintragLesen(std::string_view c, int32_t id) {
-    auto lesen = [&](int64_t pos, int64_t n) -> std::optional<std::string> {
-        return std::string(c.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(n)));
-    };
-    return Suchen(lesen, static_cast<int64_t>(c.size()), id);
+template <class Quelle> std::optional<std::string> Suchen(Quelle& q, int64_t größe, int32_t id) {
+    if (id < 0 || id > 999999999) return std::nullopt;
+    auto verzeichnis = VerzeichnisLesen(q, größe);
+    if (!verzeichnis) return std::nullopt;
+    auto e = EintragSuchen(*verzeichnis, id);
+    if (!e) return std::nullopt;
+    auto bereich = Eintragsbereich(*e, größe);
+    if (!bereich) return std::nullopt;
+    return q(bereich->start, bereich->länge);
 }
 
-// Reads only the count, the directory and the item, not the whole container.
-std::optional<std::string> EintragLesen(const std::filesystem::path& container, int32_t id) {
-    std::ifstream ein(container, std::ios::binary | std::ios::ate);
-    if (!ein) return std::nullopt;
-    const int64_t größe = static_cast<int64_t>(ein.tellg());
-    auto lesen = [&](int64_t pos, int64_t n) -> std::optional<std::string> {
+// Reads parts of a container in memory by 1-based position.
+struct Speicherquelle {
+    std::string_view c;
+    std::optional<std::string> operator()(int64_t pos, int64_t n) const {
+        return std::string(c.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(n)));
+    }
+};
+
+// Reads parts of a file by 1-based position.
+struct Dateiquelle {
+    std::ifstream ein;
+    int64_t größe = 0;
+    explicit Dateiquelle(const std::filesystem::path& datei) : ein(datei, std::ios::binary | std::ios::ate) {
+        if (ein) größe = static_cast<int64_t>(ein.tellg());
+    }
+    std::optional<std::string> operator()(int64_t pos, int64_t n) {
         std::string bytes(static_cast<size_t>(n), '\0');
         ein.seekg(pos - 1);
         if (!ein.read(bytes.data(), n)) return std::nullopt;
         return bytes;
-    };
-    return Suchen(lesen, größe, id);
+    }
+};
+
+} // namespace
+
+std::optional<std::string> EintragLesen(std::string_view c, int32_t id) {
+    Speicherquelle speicher{c};
+    return Suchen(speicher, static_cast<int64_t>(c.size()), id);
+}
+
+// Reads only the count, the directory and the item, not the whole container.
+std::optional<std::string> EintragLesen(const std::filesystem::path& container, int32_t id) {
+    Dateiquelle datei(container);
+    if (!datei.ein) return std::nullopt;
+    return Suchen(datei, datei.größe, id);
+}
+
+std::optional<std::string> VerzeichnisPrüfen(const std::filesystem::path& container,
+                                             const std::vector<int32_t>& ids) {
+    Dateiquelle datei(container);
+    if (!datei.ein) return "Die Datei kann nicht gelesen werden.";
+    auto verzeichnis = VerzeichnisLesen(datei, datei.größe);
+    if (!verzeichnis)
+        return "Ihr Verzeichnis am Dateiende ist unlesbar oder länger als die Datei; vermutlich ist die "
+               "Datei "
+               "unvollständig.";
+    std::vector<int32_t> fehlen;
+    for (int32_t id : ids) {
+        auto e = EintragSuchen(*verzeichnis, id);
+        if (!e) {
+            fehlen.push_back(id);
+        } else if (!Eintragsbereich(*e, datei.größe)) {
+            return "Der Eintrag von Bild " + std::to_string(id) + " liegt nicht innerhalb der Datei.";
+        }
+    }
+    if (fehlen.size() == 1) return "Bild " + std::to_string(fehlen.front()) + " fehlt.";
+    if (!fehlen.empty())
+        return "Es fehlen " + std::to_string(fehlen.size()) + " Bilder, darunter Bild " +
+               std::to_string(fehlen.front()) + ".";
+    return std::nullopt;
 }
 
 std::vector<int32_t> Verzeichnis(std::string_view c) {
     std::vector<int32_t> ids;
-    int64_t anzahl = 0;
-    auto verzeichnis = VerzeichnisText(c, anzahl);
+    Speicherquelle speicher{c};
+    auto verzeichnis = VerzeichnisLesen(speicher, static_cast<int64_t>(c.size()));
     if (!verzeichnis) return ids;
-    for (int64_t k = 0; k < anzahl; ++k) {
-        std::string_view e = verzeichnis->substr(k * Eintragslänge, Eintragslänge);
-        auto id = e.front() == '#' ? Dezimal(e.substr(1, 9)) : std::nullopt;
-        if (id) ids.push_back(static_cast<int32_t>(*id));
+    for (size_t k = 0; k < verzeichnis->size(); k += Eintragslänge) {
+        std::string_view e = std::string_view(*verzeichnis).substr(k, Eintragslänge);
+        // Only an id the lookup's key can match: "#" and nine digits.
+        const std::string_view ziffern = e.substr(1, 9);
+        if (e.front() != '#' || ziffern.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        ids.push_back(static_cast<int32_t>(*Dezimal(ziffern)));
     }
     return ids;
 }

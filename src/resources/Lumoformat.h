@@ -21,8 +21,15 @@ inline constexpr int Zählerlänge = 10;
 std::optional<std::string> EintragLesen(std::string_view container, int32_t id);
 std::optional<std::string> EintragLesen(const std::filesystem::path& container, int32_t id);
 
-// All ids of the directory, in directory order; empty for a malformed container.
+// All ids of the directory that a lookup can find (the id in nine digits), in directory order;
+// empty for a malformed container.
 std::vector<int32_t> Verzeichnis(std::string_view container);
+
+// Reads only the directory at the end of the file and checks that each id is there and its entry
+// lies inside the file, as EintragLesen will find it; the items are not decoded. The reason in
+// German when it fails, nothing when the container holds every id.
+std::optional<std::string> VerzeichnisPrüfen(const std::filesystem::path& container,
+                                             const std::vector<int32_t>& ids);
 
 // Builds a container from (id, bytes) pairs, items in the given order.
 std::string ContainerBauen(const std::vector<std::pair<int32_t, std::string>>& einträge);

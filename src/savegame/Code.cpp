@@ -84,8 +84,13 @@ std::string Code::Codieren(std::string_view Zeichen, int16_t Zahl) {
 }
 
 std::string Code::Decodieren(std::string_view Zeichen, int16_t Zahl) const {
+    if (!Zeichen.empty() && (Zahl < 0 || Zahl > HöchsteZahl)) return Decodierungsbereich;
+    return Entschlüsseln(Zeichen, Zahl).value_or(Dekodierfehler);
+}
+
+std::optional<std::string> Code::Entschlüsseln(std::string_view Zeichen, int16_t Zahl) const {
     if (Zeichen.empty()) return "";
-    if (Zahl < 0 || Zahl > HöchsteZahl) return Decodierungsbereich;
+    if (Zahl < 0 || Zahl > HöchsteZahl) return std::nullopt;
 
     std::string salztext, rest;
     for (size_t position : {2, 4, 6}) salztext += Stück(Zeichen, position, 1);
@@ -94,7 +99,7 @@ std::string Code::Decodieren(std::string_view Zeichen, int16_t Zahl) const {
 
     const auto salz = Zahl16(salztext);
     const int64_t anzahl = forms::Runden(static_cast<double>(rest.size()) / 4.0);
-    if (!salz || anzahl > HöchsteLänge) return Dekodierfehler;
+    if (!salz || anzahl > HöchsteLänge) return std::nullopt;
 
     std::string text;
     text.reserve(static_cast<size_t>(anzahl));
@@ -102,10 +107,10 @@ std::string Code::Decodieren(std::string_view Zeichen, int16_t Zahl) const {
         const size_t p = static_cast<size_t>(4 * k - 3);
         const auto rest3 = Zahl16(Stück(rest, p, 3));
         const auto quotient = Zahl16(Stück(rest, p + 3, 1));
-        if (!rest3 || !quotient) return Dekodierfehler;
+        if (!rest3 || !quotient) return std::nullopt;
         int64_t wert = *quotient * Teiler + *rest3 - Zahl - *salz - Zeichenversatz;
         if (wert < 0) wert += Umbruchgrenze;
-        if (wert < 0 || wert > 255) return Dekodierfehler;
+        if (wert < 0 || wert > 255) return std::nullopt;
         text += static_cast<char>(static_cast<unsigned char>(wert));
     }
     return text;

@@ -6,6 +6,7 @@
 #include "forms/Zufall.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ public:
     // The text, "" for an empty line, or a message text for a bad code number or a line that
     // does not decode. Never throws.
     std::string Decodieren(std::string_view Zeichen, int16_t Zahl) const;
+    // The same for a reader that must tell a failure from a text: nothing for a bad code number or
+    // a line that does not decode.
+    std::optional<std::string> Entschlüsseln(std::string_view Zeichen, int16_t Zahl) const;
     std::string Version() const { return "1.3"; }
 
 private:

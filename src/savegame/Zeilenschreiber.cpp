@@ -48,12 +48,26 @@ bool SchreibfehlerBehandeln() {
     return true;
 }
 
-bool ZeileSchreiben(forms::Ausgabedatei& datei, std::string_view Wert) {
+namespace {
+
+bool Schreiben(forms::Ausgabedatei& datei, const std::string& bytes) {
     // While the dialog waits, a write from a timer would land before the line being retried.
     if (dialogOffen) return false;
-    std::string zeile(Wert);
-    zeile += "\r\n";
-    while (!datei.Schreiben(zeile))
+    while (!datei.Schreiben(bytes))
         if (!SchreibfehlerBehandeln()) return false;
     return true;
+}
+
+} // namespace
+
+bool ZeileSchreiben(forms::Ausgabedatei& datei, std::string_view Wert) {
+    std::string zeile(Wert);
+    zeile += "\r\n";
+    return Schreiben(datei, zeile);
+}
+
+bool ZeilenSchreiben(forms::Ausgabedatei& datei, const std::vector<std::string>& Werte) {
+    std::string zeilen;
+    for (const std::string& wert : Werte) (zeilen += wert) += "\r\n";
+    return zeilen.empty() || Schreiben(datei, zeilen);
 }

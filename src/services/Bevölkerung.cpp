@@ -13,12 +13,23 @@ constexpr G Nichtbauern[] = {
     G::BergmännerKohle,           G::BergmännerEisen, G::BergmännerGold, G::LandwirteBaumwollanbau,
     G::ViehzüchterWollproduktion, G::Förster,         G::Pferdezüchter,  G::Ölarbeiter};
 
+int64_t Arbeiterzahl(const Spielzustand& s) {
+    int64_t p = 0;
+    for (Ausbildungsstufe a : Alle<Ausbildungsstufe>()) p += s.Arbeiter[a];
+    return p;
+}
+
 } // namespace
 
 int64_t Bevölkerung(const Spielzustand& s) {
-    int64_t p = 0;
-    for (Ausbildungsstufe a : Alle<Ausbildungsstufe>()) p += s.Arbeiter[a];
+    int64_t p = Arbeiterzahl(s);
     for (G g : Nichtbauern) p += s.Rohstoffarbeiter[g];
+    return p;
+}
+
+int64_t Köpfe(const Spielzustand& s) {
+    int64_t p = Arbeiterzahl(s);
+    for (G g : Alle<G>()) p += s.Rohstoffarbeiter[g];
     return p;
 }
 

@@ -9,6 +9,10 @@ struct Spielzustand;
 // All workers and the raw-material workers of the eight groups that grow no food.
 int64_t Bevölkerung(const Spielzustand& s);
 
+// Every head: all workers and the raw-material workers of all twelve groups. The uprising check
+// counts them as rebels, and the garrison keeps order with one unit per eight of them.
+int64_t Köpfe(const Spielzustand& s);
+
 // The labour units of the workforce: 1 per unskilled worker, 2 per Facharbeiter, 4 per Meister.
 int64_t Arbeitseinheiten(const Spielzustand& s);
 

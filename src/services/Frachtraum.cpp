@@ -10,3 +10,9 @@ int64_t HandelsschiffskapazitätVon(const Spielzustand& s) {
     }
     return raum;
 }
+
+int64_t Geleitbedarf(const Spielzustand& s) {
+    int64_t schiffe = 0;
+    for (int t = Nr(Schiffstyp::Handelsschiffe); t <= Nr(Schiffstyp::Frachter); ++t) schiffe += s.Schiffe[t];
+    return schiffe / 2;
+}

@@ -1,6 +1,8 @@
 #include "services/Meldungen.h"
 
 #include "forms/Zahlen.h"
+#include "savegame/Zeilenschreiber.h"
+#include "services/Listendateien.h"
 
 void Meldungen::Dazu(std::string zeile) {
     zeilen_.push_back(std::move(zeile));
@@ -23,4 +25,15 @@ std::string Meldungen::Entnehmen() {
 Meldungen& meldungen() {
     static Meldungen ListLauf;
     return ListLauf;
+}
+
+void WarteschlangeProtokollieren(Meldungen& ListLauf) {
+    if (ListLauf.Leer()) return;
+    auto log = ListeÖffnen(Meldungsdatei, forms::Modus::Append);
+    if (!log) return;
+    while (!ListLauf.Leer()) {
+        if (!ZeileSchreiben(*log, ListLauf.Zeile(0))) break;
+        ListLauf.Entnehmen();
+    }
+    log->Schließen();
 }

@@ -31,3 +31,9 @@ private:
 
 // The program-wide queue. Rules take a Meldungen& and are handed this one by the windows.
 Meldungen& meldungen();
+
+// The message log, where the ticker writes every line it shows.
+inline constexpr std::string_view Meldungsdatei = "meldung.lst";
+
+// What a save does first: every queued line into the log, oldest first; the queue is empty afterwards.
+void WarteschlangeProtokollieren(Meldungen& ListLauf);

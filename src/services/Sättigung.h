@@ -5,6 +5,7 @@
 
 #include "forms/Zahlen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 template <class T> void Dazu(T& feld, int64_t wert) {
@@ -13,4 +14,11 @@ template <class T> void Dazu(T& feld, int64_t wert) {
 
 template <class T> void Setzen(T& feld, int64_t wert) {
     feld = forms::Sättigen<T>(wert);
+}
+
+// A running sum of products of two 32-bit values (price × amount) is held within ±2^61, far beyond
+// every field it is stored in, so that adding the next product can never overflow 64 bits.
+inline int64_t SummeDazu(int64_t summe, int64_t produkt) {
+    constexpr int64_t grenze = int64_t{1} << 61;
+    return std::clamp(summe + produkt, -grenze, grenze);
 }

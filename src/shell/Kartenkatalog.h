@@ -7,6 +7,8 @@
 // is checked before use. An entry that fails the check is "not readable" and carries the reason; it
 // is never half used.
 
+#include "state/Kartenraster.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +18,6 @@
 #include <vector>
 
 enum class Kartenart { Standard, Selbstgemacht, Sonstige };
-
-// Sizes a map may have: the map window shows 15 x 10 fields, coordinates are 16-bit, and the whole
-// map must stay small enough to hold and draw.
-inline constexpr int32_t KarteMindestbreite = 15;
-inline constexpr int32_t KarteMindesthöhe = 10;
-inline constexpr int32_t KarteHöchstseite = 32767;
-inline constexpr int64_t KarteHöchstfelder = 4'000'000;
 
 // One entry as it stands in the file, unchecked.
 struct Katalogeintrag {

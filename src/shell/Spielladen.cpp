@@ -1,8 +1,6 @@
 #include "shell/Spielladen.h"
 
-#include "forms/Host.h"
-#include "forms/Register.h"
-#include "shell/frmMenü.h"
+#include "main/Spielstandfenster.h"
 
 namespace {
 
@@ -11,19 +9,13 @@ std::function<void()>& lader() {
     return l;
 }
 
-void Platzhalter() {
-    forms::host().Meldung("Gespeicherte Spiele können in dieser Version von Tarvo noch nicht geladen werden.",
-                          forms::Knöpfe::OK, forms::Symbol::Information, "Spiel laden");
-    if (auto* menü = forms::IfLoaded<frmMenü>()) menü->Tag = 1;
-}
-
 } // namespace
 
 void SpielLaden() {
     if (lader())
         lader()();
     else
-        Platzhalter();
+        SpielstandLaden();
 }
 
 void SpielLadenSetzen(std::function<void()> l) {

@@ -2,6 +2,8 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
+#include "state/Feldwert.h"
+#include "resources/Bildtabelle.h"
 #include "savegame/Arbeitsdateien.h"
 #include "savegame/Zeilenschreiber.h"
 #include "state/Spielzustand.h"
@@ -42,6 +44,19 @@ std::string FehlendeDateiText(const std::filesystem::path& datei) {
     return "Die Datei " + datei.string() +
            " konnte nicht gefunden werden. Diese wird zum ausführen von Tarvo benötigt und muss sich im "
            "selben Verzeichnis wie die Tarvo.exe befinden!";
+}
+
+std::vector<int32_t> BenötigteBilder() {
+    std::vector<int32_t> ids;
+    for (const auto& b : Bildtabelle) ids.push_back(b.id);
+    for (int32_t w : AlleFeldwerte()) ids.push_back(w);
+    return ids;
+}
+
+std::string ContainerFehlerText(const std::filesystem::path& datei, const std::string& grund) {
+    return "Die Datei " + datei.string() + " ist beschädigt: " + grund +
+           " Sie enthält die Bilder von Tarvo, das ohne sie nicht gestartet werden kann. Installieren Sie "
+           "Tarvo neu, um die Datei zu ersetzen.";
 }
 
 std::optional<std::filesystem::path> ArbeitsdateienLeeren() {

@@ -5,11 +5,13 @@
 #include "forms/Ausgabedatei.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Spielzustand;
 
@@ -27,6 +29,12 @@ std::filesystem::path Pfad(std::string_view name);
 std::optional<std::filesystem::path> FehlendePflichtdatei();
 std::string FehlendeDateiText(const std::filesystem::path& datei);
 inline constexpr const char* FehlendeDateiTitel = "Datei nicht gefunden!";
+
+// The pictures the game asks Tarvo.lumo for: every picture of the table and a tile for each field
+// value. A container that lacks one would leave blank buttons and placeholder tiles.
+std::vector<int32_t> BenötigteBilder();
+std::string ContainerFehlerText(const std::filesystem::path& datei, const std::string& grund);
+inline constexpr const char* ContainerFehlerTitel = "Datei fehlerhaft!";
 
 // Empties the nine working files in their order. The first one that cannot be written is returned
 // and the ones after it are left alone.

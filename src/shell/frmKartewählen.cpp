@@ -28,19 +28,26 @@ QListWidget* Liste(QWidget* eltern, int left) {
     return l;
 }
 
+// Each row keeps the name's bytes as the catalogue holds them: a name in another code page shows
+// with replaced characters, and its text would no longer find the entry.
+constexpr int Katalogname = Qt::UserRole;
+
 // The lists keep their entries in alphabetical order, regardless of letter case.
 void Füllen(QListWidget* liste, const std::vector<std::string>& namen) {
-    QStringList texte;
-    for (const auto& n : namen) texte << QString::fromStdString(n);
-    std::stable_sort(texte.begin(), texte.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    std::vector<std::pair<QString, const std::string*>> zeilen;
+    for (const auto& n : namen) zeilen.emplace_back(QString::fromStdString(n), &n);
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
-    liste->addItems(texte);
+    for (const auto& [text, name] : zeilen) {
+        auto* zeile = new QListWidgetItem(text, liste);
+        zeile->setData(Katalogname, QByteArray::fromStdString(*name));
+    }
 }
 
-QString Gewählt(const QListWidget* liste) {
+std::string Gewählt(const QListWidget* liste) {
     const auto auswahl = liste->selectedItems();
-    return auswahl.isEmpty() ? QString() : auswahl.front()->text();
+    return auswahl.isEmpty() ? std::string() : auswahl.front()->data(Katalogname).toByteArray().toStdString();
 }
 
 } // namespace
@@ -140,9 +147,9 @@ void frmKartewählen::lstSkK_DblClick() {
 }
 
 void frmKartewählen::AuswahlÜbernehmen() {
-    const QString standard = Gewählt(lstSK), selbst = Gewählt(lstSkK);
-    if (!standard.isEmpty()) spiel().Kartenname = standard.toStdString();
-    if (!selbst.isEmpty()) spiel().Kartenname = selbst.toStdString();
+    const std::string standard = Gewählt(lstSK), selbst = Gewählt(lstSkK);
+    if (!standard.empty()) spiel().Kartenname = standard;
+    if (!selbst.empty()) spiel().Kartenname = selbst;
 }
 
 void frmKartewählen::KarteninfoAnzeigen() {

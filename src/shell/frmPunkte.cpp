@@ -12,6 +12,9 @@ frmPunkte::frmPunkte() : forms::Form(forms::Rahmen::Werkzeug) {
     Liste = new QListWidget(Fläche());
     Liste->setFont(Schrift("Courier New", 12));
     forms::Platzieren(Liste, 240, 420, 7575, 4095);
+    // A long line (the decoder's error text, a long name) wraps instead of hiding behind a scroll bar.
+    Liste->setWordWrap(true);
+    Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdOK = Farbknopf(Fläche(), "OK", 3060, 4740, 1935, 435);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 }

@@ -1,5 +1,6 @@
 #include "shell/frmPunktewertung.h"
 
+#include "forms/Druck.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Host.h"
@@ -100,7 +101,7 @@ void frmPunktewertung::cmdDrucken_Click() {
     auftrag.Titel = "Punktewertung";
     const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     auftrag.Zeilen = PunktewertungDrucktext(Punkte, datum.toStdString());
-    forms::host().Drucken(auftrag);
+    forms::Ausdrucken(auftrag);
     forms::Normalzeiger();
 }
 

@@ -451,3 +451,10 @@ constexpr int Stufe(Einheitentyp t) {
 constexpr Einheitentyp EinheitVon(int familie, int stufe) {
     return static_cast<Einheitentyp>(3 * familie + stufe);
 }
+
+// The first tier of each family in family order: the only land units ever recruited or granted, and
+// the rows the windows list.
+inline constexpr Einheitentyp Erststufen[] = {Einheitentyp::Plänkler,          Einheitentyp::Infanterie,
+                                              Einheitentyp::Grenadiere,        Einheitentyp::Pioniere,
+                                              Einheitentyp::Husaren,           Einheitentyp::Kürassiere,
+                                              Einheitentyp::LeichteArtillerie, Einheitentyp::Artillerie};

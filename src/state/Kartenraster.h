@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+// Sizes a map may have (catalogue and save files): the map window shows 15 x 10 fields,
+// coordinates are 16-bit, and the whole map must stay small enough to hold and draw.
+inline constexpr int32_t KarteMindestbreite = 15;
+inline constexpr int32_t KarteMindesthöhe = 10;
+inline constexpr int32_t KarteHöchstseite = 32767;
+inline constexpr int64_t KarteHöchstfelder = 4'000'000;
+
 class Kartenspalte {
 public:
     int32_t& operator[](int32_t y) { return w_[Stelle(y)]; }

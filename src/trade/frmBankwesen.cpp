@@ -1,8 +1,8 @@
 #include "trade/frmBankwesen.h"
 
 #include "forms/Anzeige.h"
+#include "forms/Druck.h"
 #include "forms/Hilfe.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
@@ -249,9 +249,9 @@ void frmBankwesen::cmdKd_Click(int Index) {
     auftrag.Schrift = "Courier New";
     auftrag.Punkte = 10;
     auftrag.RandTwips = 600;
-    // Without a printer the host tells the player; nothing else happens.
+    // Without a printer the player may save the print-out as a PDF file instead.
     forms::Normalzeiger();
-    forms::host().Drucken(auftrag);
+    forms::Ausdrucken(auftrag);
 }
 
 void frmBankwesen::cmdOK_Click() {

@@ -11,11 +11,14 @@ public:
     forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
                            const std::string& titel) override;
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string SpeichernDialog(const std::string&, const std::string&) override { return {}; }
+    std::string SpeichernDialog(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     std::string ÖffnenDialog(const std::string&, const std::string&) override { return {}; }
     bool ProgrammStarten(const std::string&, const std::vector<std::string>&) override { return false; }
     bool DateimanagerStarten(const std::string&) override { return false; }
     void HilfeAnzeigen(const std::string&, const std::string&) override {}
+    bool DruckerEingerichtet() override { return false; }
     bool Drucken(const forms::Druckauftrag&) override { return false; }
     void ModalZeigen(forms::Form&) override {}
     [[noreturn]] void Beenden(int code) override;

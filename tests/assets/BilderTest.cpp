@@ -1,11 +1,13 @@
-#include "Bildtabelle.h"
 #include "Testumgebung.h"
+#include "resources/Bildtabelle.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
+#include "shell/Startdateien.h"
 #include "state/Feldwert.h"
 
 #include <QProcess>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,28 +66,35 @@ TEST(Bildcontainer, HältJedesBildDerTabelleInSeinerGröße) {
 }
 
 TEST(Bildcontainer, HältEineKachelFürJedenFeldwertUndSonstNichts) {
-    std::vector<int32_t> erwartet;
-    for (const auto& e : Bildtabelle) erwartet.push_back(e.id);
     for (int32_t w : AlleFeldwerte()) {
-        erwartet.push_back(w);
         const QImage kachel = Bild(w);
         ASSERT_FALSE(kachel.isNull()) << w;
         EXPECT_EQ(kachel.size(), QSize(64, 64)) << w;
     }
+    std::vector<int32_t> erwartet = BenötigteBilder();
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(lumo::Verzeichnis(Bytes(Container())), erwartet);
+    EXPECT_EQ(lumo::VerzeichnisPrüfen(Container(), BenötigteBilder()), std::nullopt)
+        << "the start-up accepts it";
 }
 
+// The edge is a light line in the enemy's colour: every edge pixel leans towards it compared with
+// the same field as own land.
 TEST(Kacheln, FeindeslandTrägtRingsDieFarbeSeinesFeindes) {
     const QColor farben[] = {{0, 0, 0}, {128, 0, 128}, {255, 0, 0}, {255, 128, 64}, {128, 128, 0}};
-    for (int feind = 1; feind <= 5; ++feind)
-        for (int i = 0; i < Feldart::Anzahl; ++i) {
+    auto abstand = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int i = 0; i < Feldart::Anzahl; ++i) {
+        const QImage eigen = Bild(FeldwertBilden({Spieler, FeldartNummer(i), 0}));
+        for (int feind = 1; feind <= 5; ++feind) {
             const QImage k = Bild(FeldwertBilden({feind, FeldartNummer(i), 0}));
-            for (QPoint p : {QPoint(1, 1), QPoint(62, 30), QPoint(30, 62), QPoint(0, 63)})
-                EXPECT_EQ(k.pixelColor(p).rgb(), farben[feind - 1].rgb()) << feind << " " << FeldartNummer(i);
+            const QColor farbe = farben[feind - 1];
+            for (QPoint p : {QPoint(0, 0), QPoint(63, 30), QPoint(30, 63), QPoint(0, 63), QPoint(30, 0)})
+                EXPECT_LT(abstand(k.pixelColor(p), farbe), abstand(eigen.pixelColor(p), farbe))
+                    << feind << " " << FeldartNummer(i) << " " << p.x() << "," << p.y();
         }
-    const QImage eigen = Bild(10201);
-    for (const QColor& f : farben) EXPECT_NE(eigen.pixelColor(1, 1).rgb(), f.rgb());
+    }
 }
 
 // A rail reaches the midpoint of exactly the edges its pieces touch, where the neighbour's joins it.

@@ -9,6 +9,7 @@
 #include "forms/Programmordner.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <algorithm>
 
 namespace {
@@ -161,6 +162,25 @@ TEST_F(Hilfefenstertest, ShowsTheTopicAndFollowsItsReferences) {
 
     f->Suchen("karte");
     EXPECT_EQ(f->Liste(), (std::vector<std::string>{"Inhalt", "Karte"}));
+    f->ThemaZeigen("Karte");
+    EXPECT_EQ(f->Markiert(), "Karte");
+    f->ThemaZeigen("Index"); // not in the searched list: the old highlight goes
+    EXPECT_EQ(f->Titel(), "Index");
+    EXPECT_EQ(f->Markiert(), "");
+}
+
+// A topic file in a Windows code page: the row shows a replaced character, but opens its topic.
+TEST_F(Hilfefenstertest, ARowWhoseNameIsNotUtf8OpensItsTopic) {
+    ordner.Schreiben("alt.dox", "[Gr\xF6\xDF"
+                                "e]\r\nIm alten Zeichensatz.\r\n");
+    auto f = Öffnen("alt.dox", "Karte");
+    auto* liste = f->findChild<QListWidget*>();
+    ASSERT_TRUE(liste && liste->count() == 1);
+    emit liste->itemClicked(liste->item(0));
+    EXPECT_EQ(f->Hinweis(), "");
+    EXPECT_NE(f->Text().find("Im alten Zeichensatz."), std::string::npos);
+    EXPECT_EQ(f->Markiert(), "Gr\xF6\xDF"
+                             "e");
 }
 
 TEST_F(Hilfefenstertest, UnknownTopicOpensTheListWithALineSayingSo) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <cmath>
+#include <limits>
+
 using namespace forms;
 
 TEST(Zahlen, RundenHalbeZurGeradenNachbarzahl) {
@@ -22,6 +25,35 @@ TEST(Zahlen, IntUndGanzzahlteilung) {
     EXPECT_EQ(Int(-1e300), INT64_MIN);
     EXPECT_EQ(Div(7, 2), 3);
     EXPECT_EQ(Div(-7, 2), -3);
+}
+
+// Out of range the cast would be undefined; the ends must come out on the right side so that a
+// later Auf16/Auf32 saturates towards the sign of the text.
+TEST(Zahlen, RundenUndIntAnDenGrenzen) {
+    constexpr int64_t max = INT64_MAX, min = INT64_MIN;
+    const double zwei63 = 9223372036854775808.0;
+    struct Fall {
+        double x;
+        int64_t runden, int_;
+    } fälle[] = {
+        {1e20, max, max},
+        {-1e20, min, min},
+        {zwei63, max, max},
+        {-zwei63, min, min},
+        {std::nextafter(zwei63, 0.0), 9223372036854774784, 9223372036854774784},
+        {std::numeric_limits<double>::infinity(), max, max},
+        {-std::numeric_limits<double>::infinity(), min, min},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {-2.5, -2, -3},
+        {7.5, 8, 7},
+        {0.0, 0, 0},
+    };
+    for (auto f : fälle) {
+        EXPECT_EQ(Runden(f.x), f.runden) << f.x;
+        EXPECT_EQ(Int(f.x), f.int_) << f.x;
+    }
+    EXPECT_EQ(Auf16(Runden(Val("99999999999999999999"))), 32767);
+    EXPECT_EQ(Auf32(Int(Val("-99999999999999999999"))), INT32_MIN);
 }
 
 TEST(Zahlen, ValLiestDieFührendeZahl) {

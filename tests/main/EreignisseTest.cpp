@@ -16,37 +16,26 @@ const double NichtFällig = 0.9999; // draws 25
 TEST(Aufstand, ControlByOrderKeepers) {
     struct Fall {
         const char* name;
-        int64_t bevölkerung;
-        int32_t bauern, ordnung;
+        int64_t köpfe;
+        int32_t ordnung;
         Hilfethemen themen;
     };
     const Fall fälle[] = {
-        {"300 capped to 200, 25 keep order",
-         300,
-         0,
-         25,
-         {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
-        {"300 capped to 200, 24 keep order",
-         300,
-         0,
-         24,
-         {"Aufstand ausgebrochen", "Aufstand ausßer Kontrolle"}},
-        {"15 and one", 15, 0, 1, {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
-        {"7 and none", 7, 0, 0, {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
-        // The farmers who do not eat still rebel: 8 + 8 = 16, 16 \ 8 = 2 > 1.
-        {"farmers count", 8, 8, 1, {"Aufstand ausgebrochen", "Aufstand ausßer Kontrolle"}},
+        {"300 capped to 200, 25 keep order", 300, 25, {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
+        {"300 capped to 200, 24 keep order", 300, 24, {"Aufstand ausgebrochen", "Aufstand ausßer Kontrolle"}},
+        {"15 and one", 15, 1, {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
+        {"7 and none", 7, 0, {"Aufstand ausgebrochen", "Aufstand unter Kontrolle"}},
+        {"16 and one", 16, 1, {"Aufstand ausgebrochen", "Aufstand ausßer Kontrolle"}},
     };
     for (const Fall& f : fälle) {
         Spielzustand s = NeuesTestspiel();
         s.Runde = 15;
         s.AufstandFällig = 1;
-        s.Rohstoffarbeiter.Füllen(0);
-        s.Rohstoffarbeiter[Arbeitergruppe::Angler] = f.bauern;
         s.Ordnungseinheiten.Füllen(0);
         s.Ordnungseinheiten[Einheitentyp::Artillerie] = f.ordnung;
         s.TransportLimit.Füllen(3);
         forms::ZufallSkript z{NichtFällig};
-        EXPECT_EQ(AufstandPrüfen(s, z, f.bevölkerung), f.themen) << f.name;
+        EXPECT_EQ(AufstandPrüfen(s, z, f.köpfe), f.themen) << f.name;
         const bool außer = f.themen.back() == "Aufstand ausßer Kontrolle";
         for (int32_t limit : s.TransportLimit) EXPECT_EQ(limit, außer ? 0 : 3) << f.name;
         EXPECT_EQ(s.AufstandFällig, 25) << f.name;

@@ -14,6 +14,8 @@
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
+#include "military/frmStatistik.h"
+#include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
@@ -171,9 +173,9 @@ TEST_F(Hauptfenstertest, TheIntervalBoxTakesTheNearestWholeNumberFromOneTo32767)
         const char* danach;
         int16_t intervall;
     };
-    for (const Fall f :
-         {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
-          Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12}, Fall{"40000", "32767", 32767}}) {
+    for (const Fall f : {Fall{"0", "1", 1}, Fall{"-3", "1", 1}, Fall{"", "1", 1}, Fall{"2.5", "2.5", 2},
+                         Fall{"3.5", "3.5", 4}, Fall{"12 Runden", "12 Runden", 12},
+                         Fall{"40000", "32767", 32767}, Fall{"99999999999999999999", "32767", 32767}}) {
         h->Steuerelemente().txtAS->setText(f.eingabe);
         h->txtAS_LostFocus();
         EXPECT_EQ(h->Steuerelemente().txtAS->text().toStdString(), f.danach) << f.eingabe;
@@ -421,6 +423,7 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     frmHaupt* h = Öffnen();
     skript().ModalSkripte.push_back(
         [](forms::Form& f) { static_cast<frmGewonnen&>(f).cmdSpeichern_Click(); });
+    skript().Dateinamen.push_back((ordner / "sieg").string());
     h->Steuerelemente().cmdFAM[4]->click();
     EXPECT_EQ(s.FeindAktiv[Feind::Orange], 0);
     EXPECT_EQ(s.Spielstatus, Spielstand::GewonnenWeiter);
@@ -428,11 +431,14 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     EXPECT_FALSE(h->Steuerelemente().cmdFAM[4]->isEnabled());
     EXPECT_FALSE(h->Steuerelemente().cmdFAS[4]->isEnabled());
     EXPECT_EQ(skript().ModalFenster, (std::vector<std::string>{"Gewonnen!", "Punktewertung"}));
-    // The save button's answer while saving is not part of the game yet.
-    ASSERT_EQ(skript().Meldungen.size(), 1u);
-    const auto zeilen = meldungen().Alle();
+    // Saved through the save button's dialog, with the queue in the log first.
+    EXPECT_EQ(skript().Dateidialoge, (std::vector<std::string>{"speichern:" + ordner.Pfad().string()}));
+    EXPECT_TRUE(meldungen().Leer());
+    const auto zeilen = *forms::ZeilenLesen(ordner / "meldung.lst");
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "Der Feind (orange) ist ausgeschieden!"), zeilen.end());
     EXPECT_EQ(zeilen.back(), "Sie haben gewonnen!");
+    const auto datei = *forms::ZeilenLesen(ordner / "sieg.sav");
+    EXPECT_EQ(code().Decodieren(datei[681], Codierungszahl), "1") << "Spielstatus";
 }
 
 TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) {
@@ -447,6 +453,24 @@ TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) 
     EXPECT_FALSE(h->Steuerelemente().imgHaupt[2]->pixmap().isNull());
     EXPECT_EQ(spiel().Geräusche, 1);
     EXPECT_EQ(spiel().Hintergrund, 1);
+}
+
+TEST_F(Hauptfenstertest, TheStatisticsStayOpenAcrossTurnEndsAndCloseWithTheMainWindow) {
+    frmHaupt* h = Öffnen();
+    const auto besucht = spiel().AbteilungBesucht;
+    h->Steuerelemente().cmdStatistik->click();
+    frmStatistik* statistik = forms::IfLoaded<frmStatistik>();
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_TRUE(statistik->isVisible());
+    EXPECT_FALSE(forms::SanduhrAktiv());
+    EXPECT_EQ(spiel().AbteilungBesucht, besucht) << "no visited mark";
+    h->Steuerelemente().cmdStatistik->click();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), statistik);
+    h->Steuerelemente().cmdRundebeenden->click();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), statistik);
+    laufzeit().Rückkehrstatus = 1;
+    h->close();
+    EXPECT_EQ(forms::IfLoaded<frmStatistik>(), nullptr);
 }
 
 TEST_F(Hauptfenstertest, ThirtyTurnEndsOnTheLargestMapThroughTheWindow) {

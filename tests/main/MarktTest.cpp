@@ -57,6 +57,12 @@ TEST(Markt, SalesPaidAtTheOldPrice) {
     s.FPreis.Füllen(1200);
     VerkäufeBezahlen(s);
     EXPECT_EQ(s.Geld, INT32_MAX);
+    // Prices and orders of a damaged save at their ends: two products of 2^62 already pass 64 bits.
+    s.Geld = 0;
+    s.FVerkauf.Füllen(0);
+    for (Fertigware f : {Fertigware::Bekleidung, Fertigware::Möbel}) s.FPreis[f] = s.FVerkauf[f] = INT32_MIN;
+    VerkäufeBezahlen(s);
+    EXPECT_EQ(s.Geld, INT32_MAX);
 }
 
 TEST(Markt, SellOrderAboveAThousandCannotDriveThePriceNegative) {

@@ -218,6 +218,29 @@ TEST(Rundenende, WonGamePlayedOn) {
     EXPECT_EQ(t.s.Spielstatus, Spielstand::GewonnenWeiter);
 }
 
+TEST(Rundenende, TheUprisingCountsEveryHeadAsItStoodBeforeTheHungerDeaths) {
+    // 4 unskilled workers who starve and 12 anglers who feed themselves: 16 heads need 2 units
+    // keeping order, the 12 left after the deaths only 1.
+    Testrunde t;
+    t.s.Spielstatus = Spielstand::GewonnenWeiter;
+    t.s.Runde = 30;
+    t.s.AufstandFällig = 1;
+    t.s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter] = 4;
+    t.s.Arbeiter[Ausbildungsstufe::Facharbeiter] = 0;
+    t.s.Arbeiter[Ausbildungsstufe::Meister] = 0;
+    t.s.Rohstoffarbeiter.Füllen(0);
+    t.s.Rohstoffarbeiter[Arbeitergruppe::Angler] = 12;
+    t.s.Lagerbestand[Ware::Getreide] = 0;
+    t.s.Lagerbestand[Ware::Nahrungsmittel] = 0;
+    t.s.Ordnungseinheiten.Füllen(0);
+    t.s.Ordnungseinheiten[Einheitentyp::Plänkler] = 1;
+    RuhigeWürfe(t, {.handelskrieg = false, .feindzug = false});
+    RundeBeenden(t);
+    EXPECT_EQ(t.s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter], 0);
+    ASSERT_FALSE(t.fenster.Hilfethemen().empty());
+    EXPECT_EQ(t.fenster.Hilfethemen().back(), "Aufstand ausßer Kontrolle");
+}
+
 TEST(Rundenende, GameOverAtTheEndCheckStopsTheTurnEnd) {
     Testrunde t;
     t.s.Geld = -100000;

@@ -7,6 +7,9 @@
 #include "map/frmFdÜä.h"
 #include "map/frmÜbersicht.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -46,6 +49,28 @@ TEST_F(Uebersichtsfenster, RahmenFolgtDerAnsichtUndEinKlickVerschiebtSie) {
     EXPECT_EQ(übersicht()->Rahmen[0], (Pixel{26, 20}));
     forms::Unload(*karte);
     EXPECT_EQ(übersicht(), nullptr);
+}
+
+// Two pixels a field pass 16 bits here; the picture is wider than any screen and scrolls.
+TEST_F(Uebersichtsfenster, AufEinerSehrBreitenKarteLiegtDerRahmenBeiDerAnsicht) {
+    Spielen(Karte(20000, 10));
+    karte->cmdÜbersicht_Click();
+    karte->Springen(19000, 1);
+    frmÜbersicht* ü = übersicht();
+    EXPECT_EQ(ü->Rahmen[0], (Pixel{37998, 0}));
+    EXPECT_EQ(ü->Rahmen[49], (Pixel{38026, 18}));
+    EXPECT_EQ(Punkt(37998, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(Punkt(38026, 18), qRgb(0, 0, 0));
+
+    EXPECT_LE(ü->frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    const QRect sicht(ü->Bildbereich->horizontalScrollBar()->value(),
+                      ü->Bildbereich->verticalScrollBar()->value(), ü->Bildbereich->viewport()->width(),
+                      ü->Bildbereich->viewport()->height());
+    EXPECT_TRUE(sicht.contains(37998, 0) && sicht.contains(38026, 18)) << sicht.x() << "+" << sicht.width();
+
+    QTest::mouseClick(ü->picÜbersicht, Qt::LeftButton, {}, QPoint(sicht.x() + 20, 10));
+    EXPECT_EQ(karte->cmd1Tag(), (sicht.x() + 20) / 2 - 6);
+    EXPECT_EQ(ü->Rahmen[0].x, 2 * karte->cmd1Tag() - 2);
 }
 
 TEST_F(Uebersichtsfenster, NachDemLadenEinesSpielsSindKarteUndÜbersichtZu) {
@@ -114,6 +139,24 @@ TEST_F(Uebersichtsfenster, FarbeditorArbeitetAufEinerKopie) {
     editor->cmdAbbrechen->click();
     EXPECT_EQ(spiel().Übersichtsfarbe, farben) << "nothing reaches the game without OK";
     EXPECT_EQ(forms::IfLoaded<frmFdÜä>(), nullptr);
+}
+
+TEST_F(Uebersichtsfenster, EinAnteilNullLässtSeinFeldLeerBisSichSeinBalkenBewegt) {
+    spiel().Übersichtsfarbe[0] = FarbeBilden(0, 100, 0);
+    spiel().Übersichtsfarbe[1] = FarbeBilden(10, 20, 30);
+    karte->cmdÜbersicht_Click();
+    übersicht()->cmdFarbenändern->click();
+    frmFdÜä* editor = forms::IfLoaded<frmFdÜä>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->txtRot->text(), "");
+    EXPECT_EQ(editor->txtGrün->text(), "100");
+    EXPECT_EQ(editor->txtBlau->text(), "");
+    editor->lstFelder->setCurrentRow(1);
+    EXPECT_EQ(editor->txtRot->text(), "10");
+    editor->lstFelder->setCurrentRow(0);
+    EXPECT_EQ(editor->txtRot->text(), "0");
+    EXPECT_EQ(editor->txtBlau->text(), "0");
+    EXPECT_EQ(editor->Arbeitsfarben[0], FarbeBilden(0, 100, 0)) << "switching kinds changes no colour";
 }
 
 TEST_F(Uebersichtsfenster, OkÜbernimmtDieFarbenUndLädtDieÜbersichtAufWunschNeu) {

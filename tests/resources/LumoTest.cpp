@@ -46,6 +46,10 @@ TEST_F(Lumo, ReadsAnItemAtTheVeryStartAndFindsIdsByTheirNineDigits) {
     EXPECT_EQ(lumo::EintragLesen(std::string_view(c), 36), "abc");
     EXPECT_EQ(lumo::Verzeichnis(c), (std::vector<int32_t>{360, 36}));
     EXPECT_EQ(lumoDLL().LumoString(pfad, 3), "");
+    // An id written with blanks matches no lookup, so the directory does not list it either.
+    const std::string blank = "abc" + Eintrag("   36    ", "0000000001", "0000000004") + "         1";
+    EXPECT_EQ(lumo::Verzeichnis(blank), std::vector<int32_t>{});
+    EXPECT_EQ(lumo::EintragLesen(std::string_view(blank), 36), std::nullopt);
 }
 
 TEST_F(Lumo, BuildsWhatItReads) {

@@ -201,4 +201,20 @@ TEST_F(Zeilenschreiber, ALineCutOffByAFullDiskIsWrittenOnlyOnceAfterRetry) {
     EXPECT_EQ(ordner.Lesen("handel.lst"), "R:1\r\nWeizen 120\r\nR:2\r\nWeizen 120\r\n");
 }
 
+TEST_F(Zeilenschreiber, AListCutOffByAFullDiskIsWrittenWholeOnceAfterRetry) {
+    auto datei = Öffnen("meldung.lst");
+    ASSERT_TRUE(ZeilenSchreiben(*datei, {"erste", ""}));
+    {
+        Größengrenze grenze(forms::Länge(ordner / "meldung.lst") + 10);
+        host.BeiMeldung = [&] { grenze.Aufheben(); };
+        host.Antworten = {forms::Antwort::Wiederholen};
+        EXPECT_TRUE(ZeilenSchreiben(*datei, {"Holz-Kauf: 3", "Waffen-Kauf: 1"}));
+        host.BeiMeldung = nullptr;
+    }
+    EXPECT_TRUE(ZeilenSchreiben(*datei, {}));
+    datei.reset();
+    EXPECT_EQ(host.Meldungen.size(), 1u);
+    EXPECT_EQ(ordner.Lesen("meldung.lst"), "erste\r\n\r\nHolz-Kauf: 3\r\nWaffen-Kauf: 1\r\n");
+}
+
 } // namespace

@@ -17,6 +17,8 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -76,11 +78,18 @@ TEST_F(Endfenstertest, TheHighScoreWindowListsTheFileFromTheTop) {
     std::string datei;
     for (const char* z : {"   123: Anna", "   987: Bert (Bonus)", "    56: Cem"})
         datei += code.Codieren(z, Codierungszahl) + "\r\n";
-    ordner.Schreiben("punkte.lst", datei);
+    ordner.Schreiben("punkte.lst", datei + "kaputt\r\n");
     frmPunkte* f = forms::Show<frmPunkte>();
-    ASSERT_EQ(f->Liste->count(), 3);
-    EXPECT_EQ(f->Liste->item(0)->text(), "   987: Bert (Bonus)");
-    EXPECT_EQ(f->Liste->item(2)->text(), "    56: Cem");
+    ASSERT_EQ(f->Liste->count(), 4);
+    EXPECT_EQ(f->Liste->item(1)->text(), "   987: Bert (Bonus)");
+    EXPECT_EQ(f->Liste->item(3)->text(), "    56: Cem");
+    // The decoder's long error text wraps within the list instead of running off to the right.
+    QApplication::processEvents();
+    const QRect fehler = f->Liste->visualItemRect(f->Liste->item(0));
+    EXPECT_TRUE(f->Liste->item(0)->text().startsWith("Fehler beim dekodieren"));
+    EXPECT_LE(fehler.width(), f->Liste->viewport()->width());
+    EXPECT_GT(fehler.height(), f->Liste->visualItemRect(f->Liste->item(1)).height());
+    EXPECT_FALSE(f->Liste->horizontalScrollBar()->isVisible());
     f->cmdOK_Click();
     EXPECT_EQ(forms::IfLoaded<frmPunkte>(), nullptr);
 }

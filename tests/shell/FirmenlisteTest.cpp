@@ -11,19 +11,19 @@ TEST(Firmenliste, AcceptsOrRefusesByTheNamesWithinTheFirstN) {
         std::vector<std::string> zeilen;
         size_t namen; // 0: refused
     };
-    const Fall fälle[] =
-        {
-            {{"5", "A", "B", "C", "D", "E"}, 5},
-            {{"7", "A", "B", "A", "C", "D", "B", "E"}, 7}, // repeats, still five different
-            {{"5", "A", "B", "C", "D", "E", "F", "G"}, 5}, // lines beyond N are not names
-            {{"9", "A", "B", "C", "D", "E"}, 5},           // N larger than the file: only what is there
-            {{"4.6", "A", "B", "C", "D", "E"}, 5},         // N is rounded
-            {{"6", "A", "B", "A", "C", "D", "C"}, 0},      // four different
-            {{"4", "A", "B", "C", "D", "E"}, 0},           // the fifth name lies beyond N
-            {{"0", "A", "B", "C", "D", "E"}, 0},
-            {{"fünf", "A", "B", "C", "D", "E"}, 0},
-            {{}, 0},
-        };
+    const Fall fälle[] = {
+        {{"5", "A", "B", "C", "D", "E"}, 5},
+        {{"7", "A", "B", "A", "C", "D", "B", "E"}, 7},          // repeats, still five different
+        {{"5", "A", "B", "C", "D", "E", "F", "G"}, 5},          // lines beyond N are not names
+        {{"9", "A", "B", "C", "D", "E"}, 5},                    // N larger than the file: only what is there
+        {{"4.6", "A", "B", "C", "D", "E"}, 5},                  // N is rounded
+        {{"99999999999999999999", "A", "B", "C", "D", "E"}, 5}, // a huge N reads as 32767
+        {{"6", "A", "B", "A", "C", "D", "C"}, 0},               // four different
+        {{"4", "A", "B", "C", "D", "E"}, 0},                    // the fifth name lies beyond N
+        {{"0", "A", "B", "C", "D", "E"}, 0},
+        {{"fünf", "A", "B", "C", "D", "E"}, 0},
+        {{}, 0},
+    };
     for (const Fall& f : fälle) {
         const Firmenprüfung p = FirmenlistePrüfen(f.zeilen);
         if (f.namen == 0) {

@@ -53,9 +53,11 @@ void PflichtdateienAnlegen(const std::filesystem::path& ordner) {
     std::ofstream(ordner / "firmen.lst", std::ios::binary)
         << "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n";
     KatalogSchreiben(ordner, Katalog({Spielbarkarte("Insel")}));
+    BildcontainerAnlegen(ordner, BenötigteBilder(), "tarvo.lumo");
 }
 
-void BildcontainerAnlegen(const std::filesystem::path& ordner, std::initializer_list<int32_t> ids) {
+void BildcontainerAnlegen(const std::filesystem::path& ordner, const std::vector<int32_t>& ids,
+                          const std::string& name) {
     QImage bild(8, 8, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
     QByteArray png;
@@ -64,5 +66,5 @@ void BildcontainerAnlegen(const std::filesystem::path& ordner, std::initializer_
     bild.save(&puffer, "PNG");
     std::vector<std::pair<int32_t, std::string>> einträge;
     for (int32_t id : ids) einträge.push_back({id, png.toStdString()});
-    std::ofstream(ordner / "Tarvo.lumo", std::ios::binary) << lumo::ContainerBauen(einträge);
+    std::ofstream(ordner / name, std::ios::binary) << lumo::ContainerBauen(einträge);
 }

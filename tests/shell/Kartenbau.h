@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct Feldsetzung {
     int x, y;
@@ -28,7 +29,8 @@ std::string Katalog(std::initializer_list<Karte> karten);
 void KatalogSchreiben(const std::filesystem::path& ordner, const std::string& text);
 
 // A Tarvo.lumo holding a small picture under each id.
-void BildcontainerAnlegen(const std::filesystem::path& ordner, std::initializer_list<int32_t> ids);
+void BildcontainerAnlegen(const std::filesystem::path& ordner, const std::vector<int32_t>& ids,
+                          const std::string& name = "Tarvo.lumo");
 
-// The files the splash tests for, with a valid company list.
+// The files the splash tests for, with a valid company list and a container of every picture.
 void PflichtdateienAnlegen(const std::filesystem::path& ordner);

@@ -151,3 +151,22 @@ TEST_F(Kartenwahl, DoubleClickStartsEnterPressesStartAndEscGoesBack) {
     EXPECT_NE(forms::IfLoaded<frmNeu>(), nullptr);
     EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);
 }
+
+// A catalogue written in a Windows code page: the row shows a replacement character, but the
+// choice still finds the entry by the bytes it has in the file.
+TEST_F(Kartenwahl, ANameInAnotherCodePageCanBeChosenAndStarted) {
+    forms::AlleEntladen();
+    const std::string name = "Gro\xDF"
+                             "e K\xFC"
+                             "ste";
+    KatalogSchreiben(ordner.Pfad(), Katalog({Spielbarkarte(name)}));
+    fenster = forms::Show<frmKartewählen>();
+    ASSERT_EQ(fenster->lstSK->count(), 1);
+    EXPECT_EQ(fenster->lstSK->item(0)->text(), QString::fromStdString(name));
+    fenster->lstSK->setCurrentRow(0);
+    EXPECT_EQ(fenster->lblB->text(), "15");
+    fenster->cmdKartestarten_Click();
+    EXPECT_TRUE(skript().Meldungen.empty());
+    EXPECT_NE(forms::IfLoaded<frmHaupt>(), nullptr);
+    EXPECT_EQ(spiel().Kartenname, name);
+}

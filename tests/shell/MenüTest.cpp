@@ -87,8 +87,9 @@ TEST_F(Menütest, NewGameSetsTheStartValuesWritesTheFilesAndHandsOverToTheNewGam
 
 TEST_F(Menütest, ALoadThatLoadsNothingKeepsTheMenuOpen) {
     frmMenü* menü = forms::Show<frmMenü>();
-    menü->cmdLaden_Click();
-    EXPECT_EQ(skript().Meldungen.size(), 1u) << "the stand-in tells the player";
+    menü->cmdLaden_Click(); // the dialog cancelled
+    EXPECT_EQ(skript().Dateidialoge.size(), 1u);
+    EXPECT_TRUE(skript().Meldungen.empty());
     EXPECT_EQ(forms::IfLoaded<frmMenü>(), menü);
     EXPECT_EQ(menü->Tag, 0);
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);

@@ -3,6 +3,7 @@
 
 #include "Testumgebung.h"
 
+#include "forms/Druck.h"
 #include "forms/Register.h"
 #include "main/frmHaupt.h"
 #include "savegame/Code.h"
@@ -82,10 +83,13 @@ TEST_F(Wertungsfenster, APictureClickExplainsItsCategoryInTheMainWindow) {
     });
 }
 
-TEST_F(Wertungsfenster, PrintsTheComputedPointsOrTellsThatThereIsNoPrinter) {
-    Zeigen([](frmPunktewertung& f) {
+TEST_F(Wertungsfenster, PrintsTheComputedPointsOrWithNoPrinterWritesThemAsPdf) {
+    const std::string pdf = (ordner / "Wertung").string();
+    Zeigen([&](frmPunktewertung& f) {
         f.cmdDrucken_Click();
         skript().DruckerVorhanden = false;
+        skript().Antworten = {forms::Antwort::Ja};
+        skript().Dateinamen = {pdf};
         f.cmdDrucken_Click();
     });
     ASSERT_EQ(skript().Drucke.size(), 1u);
@@ -95,5 +99,6 @@ TEST_F(Wertungsfenster, PrintsTheComputedPointsOrTellsThatThereIsNoPrinter) {
     EXPECT_EQ(d.RandTwips, 600);
     EXPECT_EQ(d.Zeilen.back(), "Gesamte Punkte                      : 23");
     ASSERT_EQ(skript().Meldungen.size(), 1u);
-    EXPECT_NE(skript().Meldungen.front().Text.find("kein Drucker"), std::string::npos);
+    EXPECT_EQ(skript().Meldungen.front().Text, forms::KeinDruckerFrage);
+    EXPECT_EQ(ordner.Lesen("Wertung.pdf").substr(0, 5), "%PDF-");
 }

@@ -89,6 +89,43 @@ TEST_F(Startfenster, AMissingCatalogueStopsTheProgramAndLeavesTheWorkingFiles) {
     EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);
 }
 
+// Without this check the game would run with blank buttons and placeholder tiles.
+TEST_F(Startfenster, ABrokenPictureContainerIsToldAndTheProgramEnds) {
+    std::vector<int32_t> ohne36 = BenötigteBilder();
+    std::erase(ohne36, 36);
+    BildcontainerAnlegen(ordner.Pfad(), ohne36, "tarvo.lumo");
+    const std::string ohneBild = ordner.Lesen("tarvo.lumo");
+    BildcontainerAnlegen(ordner.Pfad(), BenötigteBilder(), "tarvo.lumo");
+    const std::string ganz = ordner.Lesen("tarvo.lumo");
+    std::string überDasEnde = ganz;
+    const size_t eintrag = überDasEnde.rfind("#000010310");
+    const std::string ende = std::to_string(ganz.size() + 2);
+    überDasEnde.replace(eintrag + 20, 10, std::string(10 - ende.size(), '0') + ende);
+
+    struct Fall {
+        std::string container;
+        std::string grund;
+    } fälle[] = {
+        {ohneBild, "Bild 36 fehlt."},
+        {ganz.substr(0, ganz.size() / 2), "vermutlich ist die Datei unvollständig."},
+        {überDasEnde, "Der Eintrag von Bild 10310 liegt nicht innerhalb der Datei."},
+    };
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        ordner.Schreiben("tarvo.lumo", f.container);
+        Main();
+        EXPECT_THROW(forms::IfLoaded<frmStart>()->Timer_Timer(), ProgrammBeendet);
+        ASSERT_EQ(skript().Meldungen.size(), 1u) << f.grund;
+        const auto& m = skript().Meldungen.front();
+        EXPECT_EQ(m.Titel, "Datei fehlerhaft!");
+        EXPECT_EQ(m.Symbol, forms::Symbol::Stopp);
+        EXPECT_NE(m.Text.find((ordner / "tarvo.lumo").string() + " ist beschädigt: "), std::string::npos);
+        EXPECT_NE(m.Text.find(f.grund), std::string::npos) << m.Text;
+        EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);
+        forms::AlleEntladen();
+    }
+}
+
 TEST_F(Startfenster, ACompanyListWithTooFewNamesStopsAtStartUpInsteadOfDrawingForEver) {
     ordner.Schreiben("firmen.lst", "6\r\nA\r\nB\r\nA\r\nC\r\nD\r\nC\r\n");
     Main();

@@ -46,7 +46,7 @@ std::string Nächster(std::deque<std::string>& d) {
 }
 } // namespace
 
-std::string SkriptHost::SpeichernDialog(const std::string& ordner, const std::string&) {
+std::string SkriptHost::SpeichernDialog(const std::string& ordner, const std::string&, const std::string&) {
     Dateidialoge.push_back("speichern:" + ordner);
     return Nächster(Dateinamen);
 }
@@ -71,11 +71,7 @@ void SkriptHost::HilfeAnzeigen(const std::string& thema, const std::string& text
 }
 
 bool SkriptHost::Drucken(const forms::Druckauftrag& auftrag) {
-    if (!DruckerVorhanden) {
-        Meldung("Es ist kein Drucker eingerichtet. Die Ausgabe kann nicht gedruckt werden.",
-                forms::Knöpfe::OK, forms::Symbol::Ausruf, "Drucken");
-        return false;
-    }
+    EXPECT_TRUE(DruckerVorhanden) << "printed with no printer";
     Drucke.push_back(auftrag);
     return true;
 }

@@ -54,11 +54,13 @@ public:
                            const std::string& titel) override;
     std::string Eingabe(const std::string& frage, const std::string& titel,
                         const std::string& vorgabe) override;
-    std::string SpeichernDialog(const std::string& ordner, const std::string& filter) override;
+    std::string SpeichernDialog(const std::string& ordner, const std::string& filter,
+                                const std::string& titel = "Spiel speichern") override;
     std::string ÖffnenDialog(const std::string& ordner, const std::string& filter) override;
     bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) override;
     bool DateimanagerStarten(const std::string& ordner) override;
     void HilfeAnzeigen(const std::string& thema, const std::string& text) override;
+    bool DruckerEingerichtet() override { return DruckerVorhanden; }
     bool Drucken(const forms::Druckauftrag& auftrag) override;
     void ModalZeigen(forms::Form& fenster) override;
     // Throws ProgrammBeendet, so that a test sees the end of the program.

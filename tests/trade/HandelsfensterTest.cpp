@@ -261,7 +261,7 @@ TEST_F(Handelsfenster, BankRechnetBeiJedemKlickNeu) {
     EXPECT_EQ(b->Börse[0].txtKR->text(), "1");
     EXPECT_EQ(b->Börse[0].txtKa->text(), "");
     skript().DruckerVorhanden = false;
-    skript().Antworten.push_back(forms::Antwort::OK);
+    skript().Antworten.push_back(forms::Antwort::Nein); // no PDF instead
     b->Börse[0].cmdKd->click();
     EXPECT_TRUE(skript().Drucke.empty());
 }

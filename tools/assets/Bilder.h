@@ -2,7 +2,7 @@
 // The pictures of the table. Small pictures are drawn in a box of 32 units and scaled to their size,
 // so the buildings and score pictures reuse the goods and figures.
 
-#include "Bildtabelle.h"
+#include "resources/Bildtabelle.h"
 
 #include <QImage>
 #include <QPainter>

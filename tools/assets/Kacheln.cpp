@@ -27,17 +27,18 @@ QImage Feindmarke(int feind) {
     QColor farbe = Feindfarbe(feind);
     // The hatch runs on x + y = 8k, so it continues across neighbouring enemy fields.
     QColor schraffur = farbe;
-    schraffur.setAlpha(feind == 1 ? 70 : 95);
+    schraffur.setAlpha(feind == 1 ? 80 : 110);
     p.setPen(Stift(schraffur, 1.5, Qt::FlatCap));
     for (int k = 0; k <= 2 * Kachelgröße; k += 8)
         p.drawLine(QPointF(k, 0), QPointF(k - Kachelgröße, Kachelgröße));
-    // A light inner line keeps the dark borders visible on dark terrain.
+    // One light pixel along the edge: where two enemy fields meet it makes a faint seam, so a large
+    // area reads as one hatched area, and its outer edge still shows the enemy's colour.
+    QColor rand = farbe;
+    rand.setAlpha(feind == 1 ? 90 : 140); // black reads strongest on every ground
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Rgb(255, 255, 255, 150), 1));
-    p.drawRect(3, 3, Kachelgröße - 7, Kachelgröße - 7);
-    p.setPen(QPen(farbe, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(1.5, 1.5, Kachelgröße - 3, Kachelgröße - 3));
+    p.setPen(QPen(rand, 1));
+    p.drawRect(0, 0, Kachelgröße - 1, Kachelgröße - 1);
     return bild;
 }
 

@@ -30,11 +30,14 @@ public:
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override {
         return "Tutor";
     }
-    std::string SpeichernDialog(const std::string&, const std::string&) override { return {}; }
+    std::string SpeichernDialog(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     std::string ÖffnenDialog(const std::string&, const std::string&) override { return {}; }
     bool ProgrammStarten(const std::string&, const std::vector<std::string>&) override { return true; }
     bool DateimanagerStarten(const std::string&) override { return true; }
     void HilfeAnzeigen(const std::string&, const std::string&) override {}
+    bool DruckerEingerichtet() override { return true; }
     bool Drucken(const forms::Druckauftrag&) override { return true; }
     void ModalZeigen(forms::Form& fenster) override { fenster.show(); }
     [[noreturn]] void Beenden(int code) override {

@@ -23,6 +23,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Each row keeps its topic's name as the file holds it: a name in another code page shows with
+// replaced characters, and that text would no longer find the topic.
+constexpr int Themenname = Qt::UserRole;
+
+std::string NameDerZeile(const QListWidgetItem* zeile) {
+    return zeile->data(Themenname).toByteArray().toStdString();
+}
+
 // The text as the browser shows it: one paragraph a line, "- " lines as points, a line ending in ":" as
 // a heading, "→ " lines as links (the link is the topic's place in `verweise`, so that no name needs
 // encoding in a URL).
@@ -123,9 +131,9 @@ Hilfefenster::Hilfefenster(const std::filesystem::path& datei, const std::string
 
     connect(suche_, &QLineEdit::textChanged, this, [this](const QString& w) { Suchen(w.toStdString()); });
     connect(liste_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* e) { ThemaZeigen(e->text().toStdString()); });
+            [this](QListWidgetItem* e) { ThemaZeigen(NameDerZeile(e)); });
     connect(liste_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* e) { ThemaZeigen(e->text().toStdString()); });
+            [this](QListWidgetItem* e) { ThemaZeigen(NameDerZeile(e)); });
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         bool ok = false;
         const int i = url.fragment().toInt(&ok);
@@ -163,7 +171,10 @@ void Hilfefenster::ListeFüllen(const std::vector<const forms::Hilfethema*>& the
     std::stable_sort(sortiert.begin(), sortiert.end(),
                      [](auto* a, auto* b) { return Sortierschlüssel(a->Name) < Sortierschlüssel(b->Name); });
     liste_->clear();
-    for (const auto* t : sortiert) liste_->addItem(Q(t->Name));
+    for (const auto* t : sortiert) {
+        auto* zeile = new QListWidgetItem(Q(t->Name), liste_);
+        zeile->setData(Themenname, QByteArray::fromStdString(t->Name));
+    }
 }
 
 void Hilfefenster::ThemaZeigen(const std::string& name) {
@@ -185,8 +196,10 @@ void Hilfefenster::Anzeigen(const forms::Hilfethema& t) {
     text_->setHtml(AlsHtml(t.Text, verweise_));
     setWindowTitle("Tarvo - Hilfe: " + Q(t.Name));
     zurück_->setEnabled(verlauf_.size() > 1);
+    // A topic that a search has left out of the list highlights nothing, not the one before.
+    liste_->setCurrentItem(nullptr);
     for (int i = 0; i < liste_->count(); ++i)
-        if (liste_->item(i)->text() == Q(t.Name)) liste_->setCurrentRow(i);
+        if (NameDerZeile(liste_->item(i)) == t.Name) liste_->setCurrentRow(i);
 }
 
 void Hilfefenster::Melden(const std::string& hinweis, const std::string& titel, const std::string& rat) {
@@ -234,8 +247,12 @@ std::string Hilfefenster::Text() const {
 }
 std::vector<std::string> Hilfefenster::Liste() const {
     std::vector<std::string> namen;
-    for (int i = 0; i < liste_->count(); ++i) namen.push_back(liste_->item(i)->text().toStdString());
+    for (int i = 0; i < liste_->count(); ++i) namen.push_back(NameDerZeile(liste_->item(i)));
     return namen;
+}
+std::string Hilfefenster::Markiert() const {
+    const auto gewählt = liste_->selectedItems();
+    return gewählt.isEmpty() ? std::string() : NameDerZeile(gewählt.front());
 }
 std::vector<std::string> Hilfefenster::Verweisziele() const {
     return verweise_;

@@ -36,6 +36,7 @@ public:
     std::string Hinweis() const; // empty when no notice is shown
     std::string Text() const;
     std::vector<std::string> Liste() const;
+    std::string Markiert() const; // the topic highlighted in the list, or empty
     std::vector<std::string> Verweisziele() const;
 
 private:

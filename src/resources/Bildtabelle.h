@@ -1,7 +1,7 @@
 #pragma once
 // Every picture of Tarvo.lumo besides the map tiles: id, size in pixels, what it shows.
-// The builder draws each of them; the asset test checks the built container against this table.
-// The map tiles (one 64 x 64 picture per field value) come from Kacheln.h.
+// The asset builder draws each of them, the game checks at start-up that its container holds them.
+// The map tiles (one 64 x 64 picture per field value) are drawn by tools/assets/Kacheln.h.
 
 #include <cstdint>
 

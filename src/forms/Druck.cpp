@@ -1,0 +1,92 @@
+#include "forms/Druck.h"
+
+#include "forms/Konventionen.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace forms {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The file the save dialog suggests: the print-out's name in the player's documents.
+std::string Vorschlag(const Druckauftrag& a) {
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+    QString name = Q(a.Titel.empty() ? "Tarvo" : a.Titel);
+    name.replace('/', '-');
+    return QDir(ordner).filePath(name + ".pdf").toStdString();
+}
+
+// The question and the save dialog run with the normal pointer, whatever the caller set.
+class Zeigerpause {
+public:
+    Zeigerpause() : sanduhr_(SanduhrAktiv()) { Normalzeiger(); }
+    ~Zeigerpause() {
+        if (sanduhr_) Sanduhr();
+    }
+
+private:
+    bool sanduhr_;
+};
+
+} // namespace
+
+bool Seitensatz(QPrinter& drucker, const Druckauftrag& a) {
+    drucker.setDocName(Q(a.Titel));
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    QFont schrift(Q(a.Schrift));
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setPointSizeF(a.Punkte);
+    p.setFont(schrift);
+    const double rand = a.RandTwips / 1440.0 * drucker.resolution();
+    const int zeilenhöhe = QFontMetrics(schrift, &drucker).lineSpacing();
+    const int seitenhöhe = drucker.pageLayout().paintRectPixels(drucker.resolution()).height();
+    double y = rand + zeilenhöhe;
+    for (const auto& zeile : a.Zeilen) {
+        if (y > seitenhöhe - zeilenhöhe) {
+            drucker.newPage();
+            y = rand + zeilenhöhe;
+        }
+        p.drawText(QPointF(rand, y), Q(zeile));
+        y += zeilenhöhe;
+    }
+    return p.end();
+}
+
+bool PdfSchreiben(const Druckauftrag& a, const std::string& datei) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(Q(datei));
+    pdf.setCreator("Tarvo");
+    return Seitensatz(pdf, a);
+}
+
+bool Ausdrucken(const Druckauftrag& a) {
+    Host& h = host();
+    if (h.DruckerEingerichtet()) return h.Drucken(a);
+    std::string datei;
+    {
+        Zeigerpause pause;
+        if (h.Meldung(KeinDruckerFrage, Knöpfe::JaNein, Symbol::Frage, "Drucken") != Antwort::Ja)
+            return false;
+        datei = h.SpeichernDialog(Vorschlag(a), "PDF-Dateien (*.pdf)", "Als PDF-Datei speichern");
+        if (datei.empty()) return false;
+    }
+    if (!Q(datei).endsWith(".pdf", Qt::CaseInsensitive)) datei += ".pdf";
+    if (PdfSchreiben(a, datei)) return true;
+    Zeigerpause pause;
+    h.Meldung("Die Datei " + datei + " konnte nicht geschrieben werden. Die Ausgabe wurde nicht gespeichert.",
+              Knöpfe::OK, Symbol::Ausruf, "Drucken");
+    return false;
+}
+
+} // namespace forms

@@ -1,0 +1,16 @@
+#pragma once
+// The working lists as a save copies them, and a checked saved game put in place.
+
+#include "savegame/Spielstandinhalt.h"
+
+struct Laufzeit;
+
+// The nine working lists of the program folder; a missing one reads as empty.
+Arbeitslisten ArbeitslistenLesen();
+
+// Every file emptied and written line by line through the line writer.
+void ArbeitslistenSchreiben(const Arbeitslisten& listen);
+
+// The saved values replace the running game's at once (what the save does not carry stays as it
+// was), Spielstandversion takes the file's first line, and the working lists are written anew.
+void SpielstandÜbernehmen(Spielstandinhalt stand, Spielzustand& s, Laufzeit& l);
