@@ -27,8 +27,11 @@
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
+#include "military/frmGarnison.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
+#include "military/frmSchiffswerft.h"
+#include "military/frmStatistik.h"
 #include "services/Abbaugebiete.h"
 #include "shell/Punkteliste.h"
 #include "shell/Punktewertung.h"
@@ -376,7 +379,51 @@ QImage UniversitätVorhanden() {
 QImage Rangierbahnhof() {
     return Fabrik<frmRangierbahnhof>(Gebäude::Rangierbahnhof, {3});
 }
+// The shipyard: a frigate's figures and an order for one.
+QImage Schiffswerft() {
+    frmSchiffswerft& werft = Gebäudefenster<frmSchiffswerft>(Gebäude::Schiffswerft);
+    werft.Tabs->setCurrentIndex(0);
+    Ziehen(werft.SliderSchiff[Schiffstyp::Fregatten], 1,
+           [&] { werft.SliderSchiff_Change(Schiffstyp::Fregatten); });
+    return Bild(werft);
+}
+QImage Geleitschutz() {
+    frmSchiffswerft& werft = Gebäudefenster<frmSchiffswerft>(Gebäude::Schiffswerft);
+    werft.Tabs->setCurrentIndex(1);
+    werft.cmdOK->setFocus();
+    return Bild(werft);
+}
+frmGarnison& Garnison(int karte) {
+    forms::Unload<frmSchiffswerft>();
+    frmGarnison& garnison = Gebäudefenster<frmGarnison>(Gebäude::Garnison);
+    garnison.Tabs->setCurrentIndex(karte);
+    garnison.cmdOK->setFocus();
+    return garnison;
+}
+// Infantry's figures and an order for two.
+QImage GarnisonEinheiten() {
+    frmGarnison& g = Garnison(0);
+    Ziehen(g.SliderEinheit[Einheitentyp::Infanterie], 2,
+           [&] { g.SliderEinheit_Change(Einheitentyp::Infanterie); });
+    return Bild(g);
+}
+// The cuirassiers' costs and upkeep.
+QImage GarnisonUnterhalt() {
+    frmGarnison& g = Garnison(0);
+    g.cmdEinheit_Click(Einheitentyp::Kürassiere);
+    return Bild(g);
+}
+QImage GarnisonOrdnung() {
+    return Bild(Garnison(1));
+}
+// The infantry keeps order too: nothing missing any more.
+QImage GarnisonBedarf() {
+    frmGarnison& g = Garnison(1);
+    Ziehen(g.Slider[Einheitentyp::Infanterie], 1, [&] { g.Slider_Change(Einheitentyp::Infanterie); });
+    return Bild(g);
+}
 QImage Lagerhaus() {
+    forms::Unload<frmGarnison>();
     forms::Unload<frmIndustrie>();
     return Bild(Gebäudefenster<frmLagerhaus>(Gebäude::Lagerhaus));
 }
@@ -496,7 +543,16 @@ QImage Seeschlacht() {
     Hauptfenster().cmdFAS_Click(ErsterFeind());
     return Bild(Offen<frmSES>());
 }
+// The player's record after the two battles.
+QImage Statistik() {
+    Hauptfenster().cmdStatistik_Click();
+    frmStatistik& st = Offen<frmStatistik>();
+    st.optStatistiken[0]->setChecked(true);
+    st.optStatistiken_Click(0);
+    return Bild(st);
+}
 QImage Meldungsverlauf() {
+    forms::Unload<frmStatistik>();
     Runden(2);
     return Bild(Offen<frmBMa>());
 }
@@ -629,7 +685,6 @@ QImage Hilfe() {
 } // namespace
 
 const std::vector<Aufnahme>& Aufnahmen() {
-    // nullptr: the window is not part of the game yet, and its page shows a marked stand-in.
     static const std::vector<Aufnahme> tabelle = {
         {101, "frmStart", Intro},
         {102, "frmStart", Startmarken},
@@ -658,13 +713,13 @@ const std::vector<Aufnahme>& Aufnahmen() {
         {125, "frmUniversität", Universität},
         {126, "frmUniversität", UniversitätVorhanden},
         {127, "frmRangierbahnhof", Rangierbahnhof},
-        {128, "frmSchiffswerft", nullptr},
-        {129, "frmSchiffswerft", nullptr},
+        {128, "frmSchiffswerft", Schiffswerft},
+        {129, "frmSchiffswerft", Geleitschutz},
         {130, "frmKarte", Ölfelder},
-        {131, "frmGarnison", nullptr},
-        {132, "frmGarnison", nullptr},
-        {133, "frmGarnison", nullptr},
-        {134, "frmGarnison", nullptr},
+        {131, "frmGarnison", GarnisonEinheiten},
+        {132, "frmGarnison", GarnisonUnterhalt},
+        {133, "frmGarnison", GarnisonOrdnung},
+        {134, "frmGarnison", GarnisonBedarf},
         {135, "frmLagerhaus", Lagerhaus},
         {136, "frmTransportwesen", Transport},
         {137, "frmTransportwesen", TransportZeilen},
@@ -678,7 +733,7 @@ const std::vector<Aufnahme>& Aufnahmen() {
         {145, "frmBankwesen", Kredit},
         {146, "frmSEM", Landschlacht},
         {147, "frmSES", Seeschlacht},
-        {148, "frmStatistik", nullptr},
+        {148, "frmStatistik", Statistik},
         {149, "frmBMa", Meldungsverlauf},
         {150, "frmHaupt", BesondereEreignisse},
         {151, "frmHaupt", Rundenüberlauf},

@@ -94,21 +94,16 @@ int main(int argc, char** argv) {
     try {
         Bereitlegen(argv[2], ordner);
         forms::ProgrammordnerSetzen(ordner);
-        std::map<int, std::pair<const tutorial::Seitendaten*, tutorial::Kasten>> kästen;
+        std::map<int, tutorial::Kasten> kästen;
         for (const auto& seite : tutorial::Seitentabelle())
-            for (const auto& b : seite.bilder) kästen[b.id] = {&seite, b.kasten};
+            for (const auto& b : seite.bilder) kästen[b.id] = b.kasten;
         for (const Aufnahme& a : Aufnahmen()) {
-            const auto& [seite, kasten] = kästen.at(a.id);
-            QImage bild;
-            if (a.aufnehmen) {
-                // Down to the box, never up: a small window keeps its own pixels.
-                bild = a.aufnehmen();
-                const QSize box(forms::Px(kasten.breite), forms::Px(kasten.höhe));
-                if (bild.width() > box.width() || bild.height() > box.height())
-                    bild = bild.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            } else {
-                bild = Platzhalter(a.id, a.fenster, *seite, kasten);
-            }
+            const tutorial::Kasten& kasten = kästen.at(a.id);
+            // Down to the box, never up: a small window keeps its own pixels.
+            QImage bild = a.aufnehmen();
+            const QSize box(forms::Px(kasten.breite), forms::Px(kasten.höhe));
+            if (bild.width() > box.width() || bild.height() > box.height())
+                bild = bild.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             einträge.push_back({a.id, Png(bild.convertToFormat(QImage::Format_RGB32))});
         }
     } catch (const std::exception& e) {

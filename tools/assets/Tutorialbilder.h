@@ -16,8 +16,7 @@ std::string Png(const QImage& bild);
 std::vector<std::pair<int32_t, std::string>> Knopfbilder();
 
 // A page picture: the window it shows, and how the game is brought to the state the page explains
-// and the window taken. A window that is not part of the game yet has no way to it: its page gets a
-// marked stand-in until the window is built.
+// and the window taken.
 struct Aufnahme {
     int id;
     const char* fenster;
@@ -25,7 +24,3 @@ struct Aufnahme {
 };
 // Every page picture, 101 to 169, in the order they are taken.
 const std::vector<Aufnahme>& Aufnahmen();
-
-// The clearly marked picture that stands for a window not built yet, in the page's box.
-QImage Platzhalter(int id, const char* fenster, const tutorial::Seitendaten& seite,
-                   const tutorial::Kasten& kasten);

@@ -4,7 +4,6 @@ add_executable(tutorial_bauen
     ${CMAKE_CURRENT_LIST_DIR}/TutorialBauen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialAufnahmen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialKnoepfe.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TutorialPlatzhalter.cpp
 )
 target_link_libraries(tutorial_bauen PRIVATE tarvo_fenster doxhilfe_kern tarvo_seitentabelle)
 
