@@ -1,11 +1,15 @@
 // Tutorial.lumo as the build makes it: every picture decodes, the page pictures differ from one
-// another and show something, and a second build gives the same bytes.
+// another and show something, every line ends on its picture, and a second build gives the same
+// bytes.
 
 #include "Testumgebung.h"
+#include "forms/Twips.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
+#include "tutorial/Seitentabelle.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -47,6 +51,26 @@ TEST(Tutorialbilder, EveryPictureDecodesAndThePagePicturesDiffer) {
         EXPECT_FALSE(Einfarbig(bild)) << id;
         EXPECT_TRUE(seitenbilder.insert(*lumo::EintragLesen(std::string_view(container), id)).second)
             << id << " gleicht einem anderen";
+    }
+}
+
+// A window is fitted into its box with its shape kept, so the picture may fill less than the box: a
+// line must end on what the page shows, not on the empty rest of the box.
+TEST(Tutorialbilder, EveryLineEndsOnItsPicture) {
+    for (const auto& s : tutorial::Seitentabelle()) {
+        std::vector<QRect> bilder;
+        for (const auto& b : s.bilder) {
+            const QImage bild = lumoDLL().LumoImage(Gebaut().string(), b.id);
+            bilder.emplace_back(b.kasten.left, b.kasten.top, forms::Tw(bild.width()),
+                                forms::Tw(bild.height()));
+        }
+        auto aufBild = [&](int x, int y) {
+            return std::any_of(bilder.begin(), bilder.end(),
+                               [&](const QRect& r) { return r.contains(x, y); });
+        };
+        for (const auto& l : s.linien)
+            EXPECT_TRUE(aufBild(l.x1, l.y1) || aufBild(l.x2, l.y2))
+                << "Seite " << s.nummer << ": Linie " << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
     }
 }
 

@@ -2,7 +2,7 @@
 tarvo_test(test_tutorialbau
     ${CMAKE_CURRENT_LIST_DIR}/TutorialbilderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeitendateiTest.cpp
-    LIBS seitenbau
+    LIBS seitenbau tarvo_seitentabelle
 )
 target_compile_definitions(test_tutorialbau PRIVATE TUTORIAL_BAUEN="$<TARGET_FILE:tutorial_bauen>")
 add_dependencies(test_tutorialbau tutorialbilder)
