@@ -2,6 +2,8 @@
 # game's own windows (and the help viewer's) by tutorial_bauen in a scratch program folder.
 add_executable(tutorial_bauen
     ${CMAKE_CURRENT_LIST_DIR}/TutorialBauen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Aufnahmehilfen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialAbteilungen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialAufnahmen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialKnoepfe.cpp
 )

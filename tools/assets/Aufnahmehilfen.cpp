@@ -1,0 +1,61 @@
+#include "Aufnahmehilfen.h"
+
+#include "main/frmHaupt.h"
+#include "shell/frmKartewählen.h"
+#include "shell/frmMenü.h"
+#include "shell/frmNeu.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTimer>
+
+namespace aufnahme {
+
+void Ruhig(QWidget& w) {
+    for (auto* t : w.findChildren<QTimer*>()) t->stop();
+    QCoreApplication::processEvents();
+}
+
+QImage Bild(QWidget& w) {
+    Ruhig(w);
+    return w.grab().toImage();
+}
+
+void Wählen(QListWidget* liste, const QString& name) {
+    const auto treffer = liste->findItems(name, Qt::MatchExactly);
+    if (treffer.isEmpty()) throw std::runtime_error("Karte " + name.toStdString() + " fehlt im Katalog");
+    liste->setCurrentItem(treffer.front());
+}
+
+frmHaupt& Hauptfenster() {
+    if (frmHaupt* h = forms::IfLoaded<frmHaupt>()) return *h;
+    Offen<frmMenü>().cmdNeu_Click();
+    Offen<frmNeu>().cmdKartewählen_Click();
+    frmKartewählen& wahl = Offen<frmKartewählen>();
+    Wählen(wahl.lstSK, Tutorialkarte);
+    wahl.lstSK_Click();
+    wahl.cmdKartestarten_Click();
+    frmHaupt* h = forms::IfLoaded<frmHaupt>();
+    if (!h) throw std::runtime_error("das Spiel ließ sich nicht starten");
+    Ruhig(*h);
+    return *h;
+}
+
+void Laufen(frmHaupt& h, int ticks) {
+    for (int i = 0; i < ticks; ++i) h.Timer_Timer();
+}
+
+void Runden(int n) {
+    frmHaupt& h = Hauptfenster();
+    for (int i = 0; i < n; ++i) {
+        h.cmdRundebeenden_Click();
+        Laufen(h, 40);
+    }
+}
+
+frmIndustrie& Industrie() {
+    Hauptfenster().cmdIndustrie_Click();
+    return Offen<frmIndustrie>();
+}
+
+} // namespace aufnahme
