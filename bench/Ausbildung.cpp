@@ -2,8 +2,8 @@
 // through the order rule, and opening and closing the university and the technologies window
 // offscreen with the built pictures.
 
-#include "workforce/Ausbildung.h"
-#include "forms/Anwendung.h"
+#include "Fensterbench.h"
+
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
@@ -11,6 +11,7 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
+#include "workforce/Ausbildung.h"
 #include "workforce/frmTechnologien.h"
 #include "workforce/frmUniversität.h"
 
@@ -70,11 +71,7 @@ template <class F> void ÖffnenUndSchließen(benchmark::State& state) {
     forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Neuspiel();
     spiel().Runde = 40;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(forms::Show<F>());
-        forms::Unload<F>();
-        forms::Aufräumen();
-    }
+    FensterÖffnenUndSchließen<F>(state);
 }
 BENCHMARK(ÖffnenUndSchließen<frmUniversität>)->Name("Universität")->Unit(benchmark::kMillisecond);
 BENCHMARK(ÖffnenUndSchließen<frmTechnologien>)->Name("Technologien")->Unit(benchmark::kMillisecond);
@@ -82,9 +79,5 @@ BENCHMARK(ÖffnenUndSchließen<frmTechnologien>)->Name("Technologien")->Unit(ben
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Anwendung app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return FensterbenchmarksAusführen(argc, argv);
 }

@@ -2,7 +2,8 @@
 // market and one transport slider move with their booking and labels, and the worst browse search
 // of the trade book (2000 records, 1000 turns without one before the newest).
 
-#include "forms/Anwendung.h"
+#include "Fensterbench.h"
+
 #include "forms/Programmordner.h"
 #include "forms/QtHost.h"
 #include "forms/Register.h"
@@ -42,12 +43,7 @@ void Spiel() {
 
 template <class F> void Öffnen(benchmark::State& state) {
     Spiel();
-    for (auto _ : state) {
-        F* f = forms::Show<F>();
-        benchmark::DoNotOptimize(f);
-        forms::Unload(*f);
-        forms::Aufräumen();
-    }
+    FensterÖffnenUndSchließen<F>(state);
 }
 
 void BM_TransportÖffnen(benchmark::State& state) {
@@ -126,18 +122,16 @@ BENCHMARK(BM_Marktbewegung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandelsbuchSuche)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Anwendung app(argc, argv);
-    forms::QtHost host;
-    forms::HostSetzen(&host);
     const auto ordner = std::filesystem::temp_directory_path() / "tarvo-bench-handel";
-    std::filesystem::create_directories(ordner);
-    std::error_code f;
-    std::filesystem::create_symlink(std::filesystem::path(TARVO_PROGRAMMORDNER) / "Tarvo.lumo",
-                                    ordner / "Tarvo.lumo", f);
-    forms::ProgrammordnerSetzen(ordner);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
+    forms::QtHost host;
+    const int ergebnis = FensterbenchmarksAusführen(argc, argv, [&] {
+        forms::HostSetzen(&host);
+        std::filesystem::create_directories(ordner);
+        std::error_code f;
+        std::filesystem::create_symlink(std::filesystem::path(TARVO_PROGRAMMORDNER) / "Tarvo.lumo",
+                                        ordner / "Tarvo.lumo", f);
+        forms::ProgrammordnerSetzen(ordner);
+    });
     std::filesystem::remove_all(ordner);
+    return ergebnis;
 }

@@ -2,7 +2,8 @@
 // the sawmill and the warehouse (start-up, pictures, closing), and one move of a sawmill slider that
 // is stepped down, booked and shown in the labels of the main window and the overview.
 
-#include "forms/Anwendung.h"
+#include "Fensterbench.h"
+
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
@@ -37,11 +38,7 @@ void NeuesSpiel() {
 template <class F> void Öffnen(benchmark::State& state) {
     NeuesSpiel();
     if constexpr (!std::is_same_v<F, frmIndustrie>) forms::Show<frmIndustrie>();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(forms::Show<F>());
-        forms::Unload<F>();
-        forms::Aufräumen();
-    }
+    FensterÖffnenUndSchließen<F>(state);
     forms::AlleEntladen();
 }
 
@@ -75,10 +72,5 @@ BENCHMARK(Reglerzug)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Anwendung app(argc, argv);
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return FensterbenchmarksAusführen(argc, argv, [] { forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER); });
 }

@@ -1,7 +1,8 @@
 // How long the garrison and the shipyard take: a recruiting move with the order keeping that
 // follows it, an escort move, and opening and closing each window, offscreen with the built pictures.
 
-#include "forms/Anwendung.h"
+#include "Fensterbench.h"
+
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
@@ -66,11 +67,7 @@ BENCHMARK(Geleitzug)->Unit(benchmark::kMicrosecond);
 
 template <class F> void ÖffnenUndSchließen(benchmark::State& state) {
     NeuesSpiel();
-    for (auto _ : state) {
-        forms::Show<F>();
-        forms::Unload<F>();
-        forms::Aufräumen(); // destroyed as after the closing handler
-    }
+    FensterÖffnenUndSchließen<F>(state);
     Schließen();
 }
 BENCHMARK(ÖffnenUndSchließen<frmGarnison>)->Name("GarnisonÖffnenUndSchließen")->Unit(benchmark::kMillisecond);
@@ -81,9 +78,5 @@ BENCHMARK(ÖffnenUndSchließen<frmSchiffswerft>)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Anwendung app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return FensterbenchmarksAusführen(argc, argv);
 }

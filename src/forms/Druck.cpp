@@ -1,5 +1,6 @@
 #include "forms/Druck.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 
 #include <QDir>
@@ -11,10 +12,6 @@
 namespace forms {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The file the save dialog suggests: the print-out's name in the player's documents.
 std::string Vorschlag(const Druckauftrag& a) {

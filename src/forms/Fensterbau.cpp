@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
 #include "forms/Tasten.h"
+#include "forms/Zahlen.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
@@ -10,6 +11,10 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
+
+QString Q(int64_t zahl) {
+    return QString::fromStdString(forms::Text(zahl));
+}
 
 QPixmap Containerbild(int id) {
     // The container does not change while the program runs: each picture is read and decoded once.

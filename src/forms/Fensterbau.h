@@ -6,10 +6,18 @@
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <cstdint>
+#include <string>
 
 namespace forms {
 class Form;
 }
+
+// A game text, or a number as the controls show it: plain decimal, a minus sign, no blank.
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString Q(int64_t zahl);
 
 // A picture of Tarvo.lumo; a null picture when the container lacks it.
 QPixmap Containerbild(int id);

@@ -1,6 +1,7 @@
 #include "forms/QtHost.h"
 
 #include "forms/Druck.h"
+#include "forms/Fensterbau.h"
 #include "forms/Form.h"
 #include "forms/Register.h"
 
@@ -25,10 +26,6 @@
 namespace forms {
 
 namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QWidget* Vordergrund() {
     return QApplication::activeWindow();
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-QString Q(int64_t v) {
-    return QString::fromStdString(forms::Text(v));
-}
-
 // The recipe row at one height.
 template <size_t N>
 std::vector<Auftragsentwurf::Rezeptbild> Rezeptreihe(const std::array<int, N>& bilder,

@@ -117,10 +117,6 @@ Gebäudehaken Fenster(Gebäude g) {
     }
 }
 
-QString Q(int64_t v) {
-    return QString::fromStdString(forms::Text(v));
-}
-
 forms::Bildfeld* Zahl(QWidget* eltern, int top) {
     auto* l = new forms::Bildfeld(eltern);
     forms::Platzieren(l, 0, top, 495, 255);

@@ -27,10 +27,6 @@ constexpr Rezeptbild Rezept[] = {
     {128, 2160, 5400}, {122, 2880, 5400}, {122, 3480, 5400},
 };
 
-QString Q(int64_t v) {
-    return QString::fromStdString(forms::Text(v));
-}
-
 } // namespace
 
 frmNahrungsmittelfabrik::frmNahrungsmittelfabrik() : Gebäudefenster(Entwurf) {

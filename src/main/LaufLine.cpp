@@ -3,7 +3,7 @@
 #include "main/Fensterdienste.h"
 #include "main/Meldungslog.h"
 #include "savegame/Code.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
 

@@ -1,7 +1,7 @@
 #include "main/Meldungslog.h"
 
 #include "forms/Programmordner.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
 

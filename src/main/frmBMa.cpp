@@ -16,10 +16,6 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The list keeps its entries in alphabetical order, without regard to letter case.
 void Sortiert(QListWidget* liste, const std::vector<std::string>& zeilen) {
     QStringList einträge;

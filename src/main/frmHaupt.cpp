@@ -25,10 +25,6 @@ std::unique_ptr<Fensterdienste> HauptfensterdiensteFür(frmHaupt& haupt);
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Every command button of the window but the top band starts light red, the colour of a button
 // without the focus.
 forms::Schaltfläche* Rotknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe,

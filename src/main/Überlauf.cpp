@@ -5,7 +5,7 @@
 #include "main/Fensterdienste.h"
 #include "services/Listendateien.h"
 #include "savegame/Code.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"

@@ -24,10 +24,6 @@
 
 namespace {
 
-QString Zahl(int64_t v) {
-    return QString::fromStdString(forms::Text(v));
-}
-
 QGroupBox* Rahmen(QWidget* eltern, const QString& titel, int left, int top, int breite, int höhe) {
     auto* r = new QGroupBox(titel, eltern);
     forms::Platzieren(r, left, top, breite, höhe);
@@ -165,9 +161,9 @@ frmKarte::frmKarte() {
 void frmKarte::Form_Load() {
     Spielzustand& s = spiel();
     lblN->setText(QString::fromStdString(s.Kartenname));
-    lblH->setText(Zahl(s.Kartenhöhe));
-    lblB->setText(Zahl(s.Kartenbreite));
-    lblAK->setText(Zahl(s.Geld));
+    lblH->setText(Q(s.Kartenhöhe));
+    lblB->setText(Q(s.Kartenbreite));
+    lblAK->setText(Q(s.Geld));
 
     if (s.Gitternetz == 1) {
         s.Gitternetz = 0;
@@ -364,8 +360,8 @@ void frmKarte::Img_MouseMove(int Index) {
     const Feld f = ansicht.FeldDerKachel(Index);
     if (f.x < 1 || f.y < 1 || f.x > s.Kartenbreite || f.y > s.Kartenhöhe) return;
     const int32_t wert = s.Kartenfelder[f.x][f.y];
-    lblX->setText(Zahl(f.x));
-    lblY->setText(Zahl(f.y));
+    lblX->setText(Q(f.x));
+    lblY->setText(Q(f.y));
     lblInfo->setText(QString::fromStdString(uebersicht().Beschreibung(wert)));
     lblZusatz->setText(wert > 11000 ? "(Mit Gleisen!)" : wert < 10000 ? "(Feindliches Gebiet!)" : "");
 }
@@ -378,12 +374,12 @@ void frmKarte::Rand_MouseMove() {
 }
 
 void frmKarte::GeldZeigen() {
-    const QString geld = Zahl(spiel().Geld);
+    const QString geld = Q(spiel().Geld);
     lblAK->setText(geld);
     forms::Auffrischen(forms::Anzeige::Geld);
 }
 
 void frmKarte::BaulabelsZeigen() {
-    lblKdlB->setText(Zahl(bau.Kosten()));
+    lblKdlB->setText(Q(bau.Kosten()));
     cmdRückgängig->setEnabled(bau.RückgängigMöglich());
 }

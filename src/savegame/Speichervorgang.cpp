@@ -6,7 +6,7 @@
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"

@@ -11,7 +11,7 @@
 //
 // The older layout lacks lines 904..914 as well; the reader gives them fixed values.
 
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "state/Spielzustand.h"
 
 #include <array>

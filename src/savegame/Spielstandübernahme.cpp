@@ -1,9 +1,9 @@
 #include "savegame/Spielstandübernahme.h"
 
 #include "forms/Programmordner.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "savegame/Spielstandformat.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "state/Laufzeit.h"
 

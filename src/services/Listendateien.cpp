@@ -1,7 +1,7 @@
 #include "services/Listendateien.h"
 
 #include "forms/Programmordner.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 
 std::unique_ptr<forms::Ausgabedatei> ListeÖffnen(std::string_view name, forms::Modus modus) {
     for (;;) {

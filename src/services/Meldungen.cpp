@@ -1,7 +1,7 @@
 #include "services/Meldungen.h"
 
 #include "forms/Zahlen.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 
 void Meldungen::Dazu(std::string zeile) {

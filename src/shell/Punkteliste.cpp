@@ -2,7 +2,7 @@
 
 #include "forms/Programmordner.h"
 #include "savegame/Code.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "shell/Startdateien.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "forms/Zahlen.h"
 #include "state/Feldwert.h"
 #include "resources/Bildtabelle.h"
-#include "savegame/Arbeitsdateien.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Arbeitsdateien.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Spielzustand.h"
 
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "forms/Konventionen.h"
 #include "forms/Programmordner.h"
 #include "forms/Register.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "shell/frmMenü.h"
 
 #include <QCoreApplication>

@@ -14,13 +14,6 @@
 
 inline const QColor Dunkelrot(128, 0, 0);
 
-inline QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-inline QString Zahl(int64_t wert) {
-    return Q(forms::Text(wert));
-}
-
 // The text of a label or field in dark red, or black again.
 inline void Rot(QWidget* w, bool rot, QPalette::ColorRole rolle = QPalette::WindowText) {
     QPalette p = w->palette();

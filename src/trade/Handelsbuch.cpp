@@ -2,7 +2,7 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"

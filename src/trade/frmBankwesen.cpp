@@ -179,13 +179,13 @@ void frmBankwesen::Form_Load() {
         Börsenseite& b = Börse[i];
         // "&" in a name is a letter, not a shortcut mark.
         SSTabBörse->setTabText(i, Q(s.Firmennamen[k]).replace("&", "&&"));
-        b.txtVA->setText(Zahl(s.Aktien[k]));
+        b.txtVA->setText(Q(s.Aktien[k]));
         b.lblTG->setText(Q("+ " + forms::Text(Aktiengebühr) + "% Gebühren:"));
-        for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Zahl(erste + t));
+        for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Q(erste + t));
         b.picKurs->Punkte = Kurspunkte(s, k);
         b.picKurs->update();
         const int16_t kurs = AktuellerKurs(s, k);
-        b.txtMK->setText(Zahl(kurs));
+        b.txtMK->setText(Q(kurs));
         b.txtGebühren->setText(Q(Gebührentext(kurs)));
     }
     SSTabBankwesen->setCurrentIndex(0);
@@ -193,10 +193,10 @@ void frmBankwesen::Form_Load() {
 
 void frmBankwesen::KreditZeigen() {
     const Bankzahlen b = BankzahlenBerechnen(spiel());
-    txtWdmaA->setText(Zahl(b.Anleihen));
-    txtK->setText(Zahl(b.Kreditrahmen));
+    txtWdmaA->setText(Q(b.Anleihen));
+    txtK->setText(Q(b.Kreditrahmen));
     Rot(txtK, b.Kreditrahmen < 0, QPalette::Text);
-    txtIdRz->setText(Zahl(b.Zurückzahlbar));
+    txtIdRz->setText(Q(b.Zurückzahlbar));
 }
 
 void frmBankwesen::cmdAa_Click() {
@@ -204,7 +204,7 @@ void frmBankwesen::cmdAa_Click() {
     KreditZeigen();
     // The amount is booked and announced as the whole number the field shows.
     const int64_t betrag = Betrag(txtAa->text().toStdString());
-    txtAa->setText(Zahl(betrag));
+    txtAa->setText(Q(betrag));
     const Bankentscheid e = AnleiheAufnehmenPrüfen(spiel(), betrag);
     if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
     txtAa->setText(Q(e.Feld));
@@ -220,7 +220,7 @@ void frmBankwesen::cmdAz_Click() {
     forms::Sanduhr();
     KreditZeigen();
     const int64_t betrag = Betrag(txtAz->text().toStdString());
-    txtAz->setText(Zahl(betrag));
+    txtAz->setText(Q(betrag));
     const Bankentscheid e = AnleiheZurückzahlenPrüfen(spiel(), betrag);
     if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
     txtAz->setText(Q(e.Feld));

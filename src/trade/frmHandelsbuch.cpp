@@ -147,7 +147,7 @@ void frmHandelsbuch::BrowsenEinrichten(bool ab2Runde) {
 
 void frmHandelsbuch::RundeAnzeigen() {
     Spielzustand& s = spiel();
-    txtR->setText(Zahl(s.Runde));
+    txtR->setText(Q(s.Runde));
     txtR->setReadOnly(true);
     cmdAnzeigen->setEnabled(false);
     abschluss_ = Abschlusseintrag(s);
@@ -157,23 +157,23 @@ void frmHandelsbuch::RundeAnzeigen() {
 void frmHandelsbuch::EintragZeigen(const Handelsbucheintrag& e) {
     for (int r = 0; r < Handelsbuchreihen; ++r) {
         const Handelsbuchzeile& z = e.Zeilen[r];
-        lblGP[r]->setText(Zahl(z.Kaufpreis));
-        lblGA[r]->setText(Zahl(z.Kaufmenge));
-        lblK[r]->setText(Zahl(Kosten(z)));
-        lblVP[r]->setText(Zahl(z.Verkaufpreis));
-        lblVA[r]->setText(Zahl(z.Verkaufmenge));
-        lblG[r]->setText(Zahl(Gewinn(z)));
+        lblGP[r]->setText(Q(z.Kaufpreis));
+        lblGA[r]->setText(Q(z.Kaufmenge));
+        lblK[r]->setText(Q(Kosten(z)));
+        lblVP[r]->setText(Q(z.Verkaufpreis));
+        lblVA[r]->setText(Q(z.Verkaufmenge));
+        lblG[r]->setText(Q(Gewinn(z)));
     }
     const Handelsbuchsummen summe = Summen(e);
-    lblSummeG->setText(Zahl(summe.Gekauft));
-    lblSummeV->setText(Zahl(summe.Verkauft));
-    lblSumme->setText(Zahl(summe.Handel));
-    lblH->setText(Zahl(summe.Handel));
-    lblMU->setText(Zahl(e.UnterhaltMilitär));
-    lblMS->setText(Zahl(e.UnterhaltSchiffe));
+    lblSummeG->setText(Q(summe.Gekauft));
+    lblSummeV->setText(Q(summe.Verkauft));
+    lblSumme->setText(Q(summe.Handel));
+    lblH->setText(Q(summe.Handel));
+    lblMU->setText(Q(e.UnterhaltMilitär));
+    lblMS->setText(Q(e.UnterhaltSchiffe));
     lblZ->setText(Q(e.Zinstext));
-    lblS->setText(Zahl(e.Sonstiges));
-    lblGe->setText(Zahl(summe.Gesamt));
+    lblS->setText(Q(e.Sonstiges));
+    lblGe->setText(Q(summe.Gesamt));
     Rot(lblSumme, summe.Handel < 0);
     Rot(lblH, summe.Handel < 0);
     Rot(lblMU, e.UnterhaltMilitär < 0);
@@ -185,7 +185,7 @@ void frmHandelsbuch::EintragZeigen(const Handelsbucheintrag& e) {
 
 bool frmHandelsbuch::Zeigen(const std::vector<std::string>& datei) {
     const int32_t letzte = spiel().Runde - 1;
-    if (Kastenzahl(txtR) > letzte) txtR->setText(Zahl(letzte));
+    if (Kastenzahl(txtR) > letzte) txtR->setText(Q(letzte));
     if (Kastenzahl(txtR) == 0) return true;
     for (QLabel* l : {lblSummeG, lblSummeV, lblSumme}) l->setText("0");
     const auto e = EintragLesen(datei, txtR->text().toStdString());
@@ -212,7 +212,7 @@ void frmHandelsbuch::Suchen(int richtung) {
     const std::vector<std::string> datei = HandelsbuchLesen();
     const auto gefunden = NächsteRunde(datei, zahl, richtung, runde);
     if (gefunden) {
-        txtR->setText(Zahl(*gefunden));
+        txtR->setText(Q(*gefunden));
         Zeigen(datei);
     } else {
         txtR->clear();

@@ -70,25 +70,25 @@ void frmTransportwesen::Form_Load() {
 
     const Spielzustand& s = spiel();
     const Transportübersicht ü = TransportBerechnen(s);
-    lblTransportkapazität->setText(Zahl(ü.Waggons));
+    lblTransportkapazität->setText(Q(ü.Waggons));
     for (size_t i = 0; i < Transportzeilen.size(); ++i) {
         Slider[i]->Max(ü.Maximum[i]);
-        lblMax[i]->setText(Zahl(ü.Maximum[i]));
+        lblMax[i]->setText(Q(ü.Maximum[i]));
         Slider[i]->Enabled(ü.Maximum[i] > 0);
         // A standing transport above this turn's maximum: the slider at its end, the label and the
         // order as they are until the player moves it.
         Slider[i]->Value(ü.Reglerwert[i]);
-        lbl[i]->setText(Zahl(s.Transport[Transportzeilen[i].Gut]));
-        lblN[i]->setText(Zahl(ü.FreieGleisfelder[i]));
+        lbl[i]->setText(Q(s.Transport[Transportzeilen[i].Gut]));
+        lblN[i]->setText(Q(ü.FreieGleisfelder[i]));
         Rot(lblN[i], ü.FreieGleisfelder[i] > 0);
     }
-    lblTransport->setText(Zahl(ü.Verwendet));
+    lblTransport->setText(Q(ü.Verwendet));
     if (ü.Mehrbedarf > 0) {
-        lblTransportkapazitätP->setText(Zahl(ü.Mehrbedarf));
+        lblTransportkapazitätP->setText(Q(ü.Mehrbedarf));
         Rot(lblTransportkapazitätP, true);
     }
     if (ü.Wagenfehlbedarf > 0) {
-        lblTransportkapazitätN->setText(Zahl(ü.Wagenfehlbedarf));
+        lblTransportkapazitätN->setText(Q(ü.Wagenfehlbedarf));
         Rot(lblTransportkapazitätN, true);
     }
 }
@@ -112,8 +112,8 @@ void frmTransportwesen::Slider_Change(size_t i) {
         TransportBewegen(spiel(), meldungen(), Transportzeilen[i].Gut, Slider[i]->Value(), andere);
     forms::Infozeile(b.Infozeile);
     Slider[i]->Value(b.Wert);
-    lbl[i]->setText(Zahl(b.Wert));
-    lblTransport->setText(Zahl(b.Verwendet));
+    lbl[i]->setText(Q(b.Wert));
+    lblTransport->setText(Q(b.Verwendet));
 }
 
 void frmTransportwesen::Picture_Click(int nummer) {

@@ -92,10 +92,10 @@ void frmWaren::Form_Load() {
     }
     // The turn end books the standing orders again without this window; opened, it only shows them.
     markt_ = std::make_unique<Warenmarkt>(spiel(), meldungen(), false);
-    lblHK->setText(Zahl(spiel().Handelsschiffskapazität));
+    lblHK->setText(Q(spiel().Handelsschiffskapazität));
     for (size_t i = 0; i < Marktwaren.size(); ++i) {
-        Zeilen[i].lblP->setText(Zahl(Marktpreis(spiel(), Marktwaren[i])));
-        Zeilen[i].lblB->setText(Zahl(markt_->Lagerzahl(i)));
+        Zeilen[i].lblP->setText(Q(Marktpreis(spiel(), Marktwaren[i])));
+        Zeilen[i].lblB->setText(Q(markt_->Lagerzahl(i)));
         ZeileZeigen(i);
     }
 }
@@ -112,8 +112,8 @@ void frmWaren::ZeileZeigen(size_t i) {
     z.Slider->Value(r.Wert);
     z.Slider->Tag(static_cast<int32_t>(r.Gebucht));
     z.Slider->Enabled(r.Aktiv);
-    z.lblMenge->setText(Zahl(r.Wert));
-    lblVerwendet->setText(Zahl(markt_->Verwendet()));
+    z.lblMenge->setText(Q(r.Wert));
+    lblVerwendet->setText(Q(markt_->Verwendet()));
 }
 
 void frmWaren::Slider_Change(size_t i) {

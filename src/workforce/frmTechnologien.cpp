@@ -11,13 +11,7 @@
 #include "workforce/Nachbarfenster.h"
 #include "workforce/Technologiekauf.h"
 
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
+namespace {} // namespace
 
 frmTechnologien::frmTechnologien() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Technologien");

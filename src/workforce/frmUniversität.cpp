@@ -51,10 +51,6 @@ forms::Bildfeld* Klickfeld(QWidget* eltern, std::function<void()> klick) {
     return b;
 }
 
-QString Q(int64_t zahl) {
-    return QString::fromStdString(forms::Text(zahl));
-}
-
 // Design positions on the tab pages, in twips.
 constexpr int Zeilenhöhe = 420, ErsteZeile = 120;
 constexpr int Bestandsabstand = 390, ErsterBestand = 480;

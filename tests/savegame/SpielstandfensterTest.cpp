@@ -12,7 +12,7 @@
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "military/frmStatistik.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"

@@ -7,7 +7,7 @@
 #include "forms/Programmordner.h"
 #include "main/Fensterdienste.h"
 #include "main/Rundenende.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"

@@ -1,8 +1,8 @@
-#include "savegame/Zeilenschreiber.h"
+#include "services/Zeilenschreiber.h"
 
 #include "Testumgebung.h"
 #include "forms/Programmordner.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 
 #include <csignal>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "Testumgebung.h"
 
 #include "forms/Register.h"
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 #include "shell/Start.h"
 #include "shell/Startdateien.h"
 #include "shell/frmEnde.h"

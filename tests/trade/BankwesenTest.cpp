@@ -1,6 +1,6 @@
 // The credit line, bonds taken and repaid with their refusals, and the share tab's figures.
 
-#include "Handelsspiel.h"
+#include "Neuspiel.h"
 #include "Testumgebung.h"
 
 #include "services/Meldungen.h"
@@ -13,7 +13,7 @@ namespace {
 
 // Only money: no goods, no orders, so that the value of holdings is the money.
 Spielzustand NurGeld(int32_t geld) {
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     s.Lagerbestand.Füllen(0);
     s.Geld = geld;
     return s;
@@ -139,7 +139,7 @@ TEST(Bankwesen, BetragsfeldWirdGanzeZahl) {
 }
 
 TEST(Börse, KurslinieUndAchse) {
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     auto& k = s.Kursverlauf[Firma::Erste];
     k.Füllen(0);
     k[1] = 100;
@@ -188,7 +188,7 @@ TEST(Börse, DruckzeilenMitRechtsbündigerRunde) {
     std::string datei;
     for (int t = 1; t <= 100; ++t) datei += std::to_string(100 + t) + "\r\n";
     ordner.Schreiben("kurse3.lst", datei);
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     s.Firmennamen[Firma::Dritte] = "Nordbahn";
     const auto z = Kursdruckzeilen(s, Firma::Dritte);
     ASSERT_EQ(z.size(), 106u);

@@ -1,6 +1,6 @@
 // The trade book's record, its 92 lines, reading, deleting and the browse search.
 
-#include "Handelsspiel.h"
+#include "Neuspiel.h"
 #include "Testumgebung.h"
 
 #include "trade/Handelsbuch.h"
@@ -28,7 +28,7 @@ std::vector<std::string> Datei(std::initializer_list<int32_t> runden) {
 } // namespace
 
 TEST(Handelsbuch, AbschlussUndSeine92Zeilen) {
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     s.Runde = 12;
     s.FKauf[Fertigware::Stahl] = 3;          // row 8, 3000 spent
     s.NVerkauf[Rohware::Fisch] = 4;          // row 19, 2000 earned
@@ -62,7 +62,7 @@ TEST(Handelsbuch, AbschlussUndSeine92Zeilen) {
     EXPECT_EQ(EintragLesen(z, "12"), e);
 
     // A turn without trade or interest: every amount "0", the interest "0" and no interest term.
-    Spielzustand still = NeuesHandelsspiel();
+    Spielzustand still = Neuspiel();
     still.SonstigerSaldo = 0;
     const Handelsbucheintrag leer = Abschlusseintrag(still);
     EXPECT_EQ(leer.Zinstext, "0");

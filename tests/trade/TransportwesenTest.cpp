@@ -1,6 +1,6 @@
 // The transport window's maxima, spare fields and warnings, and a slider move within the wagons.
 
-#include "Handelsspiel.h"
+#include "Neuspiel.h"
 
 #include "services/Meldungen.h"
 #include "trade/Transportwesen.h"
@@ -17,7 +17,7 @@ size_t Zeile(Transportgut g) {
 
 // Nothing railed, no limit: every figure 0, so that a case sets only what it tests.
 Spielzustand Leer() {
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     s.Gleisfelder.Füllen(0);
     s.TransportLimit.Füllen(0);
     s.Transport.Füllen(0);

@@ -1,6 +1,6 @@
 // The market's order handler, its options and its start-up with the turn end's re-booking.
 
-#include "Handelsspiel.h"
+#include "Neuspiel.h"
 
 #include "services/Meldungen.h"
 #include "trade/Warenmarkt.h"
@@ -13,7 +13,7 @@ constexpr size_t Stahl = 8, Holz = 11, Fisch = 18; // rows of Marktwaren
 constexpr size_t Bekleidung = 0;
 
 struct Markt : ::testing::Test {
-    Spielzustand s = NeuesHandelsspiel();
+    Spielzustand s = Neuspiel();
     Meldungen m;
     std::vector<std::string> Zeilen() { return m.Alle(); }
 };
@@ -169,7 +169,7 @@ TEST_F(Markt, NeubuchungAmRundenende) {
         {"debt: no negative buy order", -5000, 3, 0, 0, 0, 0, -5000, {}},
     };
     for (const Fall& f : fälle) {
-        Spielzustand s = NeuesHandelsspiel();
+        Spielzustand s = Neuspiel();
         s.Geld = f.geld;
         s.FKauf[Fertigware::Stahl] = f.kauf;
         s.FVerkauf[Fertigware::Stahl] = f.verkauf;

@@ -1,4 +1,4 @@
-#include "savegame/Arbeitsdateien.h"
+#include "services/Arbeitsdateien.h"
 
 #include "forms/Programmordner.h"
 

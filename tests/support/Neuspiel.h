@@ -1,5 +1,5 @@
 #pragma once
-// The start values of a new game, as the workforce tests begin from them.
+// The start values of a new game, as the department tests begin from them.
 
 #include "forms/Zufall.h"
 #include "state/Laufzeit.h"
