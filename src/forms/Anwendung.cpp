@@ -1,5 +1,6 @@
 #include "forms/Anwendung.h"
 
+#include "forms/Fensterbau.h"
 #include "forms/Form.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
@@ -17,10 +18,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     // The old system font is not on Linux; its nearest metric twin is Liberation Sans, where the
     // style-hint fallback would take a much wider face and cut the captions short.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont schrift("MS Sans Serif");
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setFont(Schrift("MS Sans Serif", 8.25));
 }
 
 bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {

@@ -49,7 +49,9 @@ QFont Schrift(const char* name, double punkte, bool fett) {
     QFont f(name);
     const QString n(name);
     f.setStyleHint(n.startsWith("Courier") ? QFont::Monospace : QFont::SansSerif);
-    f.setPointSizeF(punkte);
+    // Liberation Sans, which stands in for the old system font, runs about a tenth wider than it:
+    // at the design size the captions would be cut at the edges of their boxes.
+    f.setPointSizeF(n == "MS Sans Serif" ? punkte * 0.9 : punkte);
     f.setBold(fett);
     return f;
 }
