@@ -6,6 +6,7 @@
 #include "forms/Konventionen.h"
 #include "forms/Zahlen.h"
 #include "services/Nahrungsinfo.h"
+#include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 
 namespace {
@@ -15,31 +16,31 @@ const Gebäudeentwurf Entwurf = {"Lagerhaus", "Lagerhaus", 12735, 6975, 5640, 61
 
 struct Warenentwurf {
     Ware ware;
-    int bild, left, top, lblTop;
+    int left, top, lblTop;
     const char* text; // the picture's click
 };
 // The four chains, each read from left to right: textiles upper left, wood upper right, metals
 // lower left, food lower right, and Pferde below the food.
 constexpr Warenentwurf Waren[] = {
-    {Ware::Baumwolle, 105, 6720, 480, 960, "Baumwolle"},
-    {Ware::Wolle, 106, 6720, 1440, 1920, "Wolle"},
-    {Ware::Stoff, 107, 7680, 960, 1440, "Stoff"},
-    {Ware::Bekleidung, 108, 8640, 960, 1440, "Bekleidung"},
-    {Ware::Holz, 109, 9960, 960, 1440, "Holz"},
-    {Ware::Bauholz, 110, 10920, 480, 960, "Bauholz"},
-    {Ware::Papier, 111, 10920, 1440, 1920, "Papier"},
-    {Ware::Möbel, 112, 11880, 480, 960, "Möbel"},
-    {Ware::Kohle, 113, 6720, 2640, 3120, "Kohle"},
-    {Ware::Eisen, 114, 6720, 3600, 4080, "Eisen"},
-    {Ware::Stahl, 115, 7680, 3120, 3600, "Stahl"},
-    {Ware::Eisenwaren, 116, 8640, 2640, 3120, "Eisenwaren"},
-    {Ware::Waffen, 117, 8640, 3600, 4080, "Waffe"},
-    {Ware::Getreide, 118, 9960, 2640, 3120, "Getreide"},
-    {Ware::Obst, 119, 9960, 3600, 4080, "Obst"},
-    {Ware::Fisch, 120, 10920, 2640, 3120, "Fisch"},
-    {Ware::Fleisch, 121, 10920, 3600, 4080, "Fleisch"},
-    {Ware::Nahrungsmittel, 122, 11880, 3120, 3600, "Nahrungsmittel"},
-    {Ware::Pferde, 125, 10920, 4800, 5280, "Pferd"},
+    {Ware::Baumwolle, 6720, 480, 960, "Baumwolle"},
+    {Ware::Wolle, 6720, 1440, 1920, "Wolle"},
+    {Ware::Stoff, 7680, 960, 1440, "Stoff"},
+    {Ware::Bekleidung, 8640, 960, 1440, "Bekleidung"},
+    {Ware::Holz, 9960, 960, 1440, "Holz"},
+    {Ware::Bauholz, 10920, 480, 960, "Bauholz"},
+    {Ware::Papier, 10920, 1440, 1920, "Papier"},
+    {Ware::Möbel, 11880, 480, 960, "Möbel"},
+    {Ware::Kohle, 6720, 2640, 3120, "Kohle"},
+    {Ware::Eisen, 6720, 3600, 4080, "Eisen"},
+    {Ware::Stahl, 7680, 3120, 3600, "Stahl"},
+    {Ware::Eisenwaren, 8640, 2640, 3120, "Eisenwaren"},
+    {Ware::Waffen, 8640, 3600, 4080, "Waffe"},
+    {Ware::Getreide, 9960, 2640, 3120, "Getreide"},
+    {Ware::Obst, 9960, 3600, 4080, "Obst"},
+    {Ware::Fisch, 10920, 2640, 3120, "Fisch"},
+    {Ware::Fleisch, 10920, 3600, 4080, "Fleisch"},
+    {Ware::Nahrungsmittel, 11880, 3120, 3600, "Nahrungsmittel"},
+    {Ware::Pferde, 10920, 4800, 5280, "Pferd"},
 };
 
 } // namespace
@@ -64,7 +65,7 @@ frmLagerhaus::frmLagerhaus() : Gebäudefenster(Entwurf) {
     new forms::Strich(f, 0, 4560, 12720, 4560, Qt::black);
     for (int i = 0; i < 19; ++i) {
         const Warenentwurf& w = Waren[i];
-        picWare[i] = Bild(w.left, w.top, 480, 480, w.bild, [this, i] { picWare_Click(i); });
+        picWare[i] = Bild(w.left, w.top, 480, 480, Warenbild(w.ware), [this, i] { picWare_Click(i); });
         lblWare[i] = new forms::Bildfeld(f);
         forms::Platzieren(lblWare[i], w.left, w.lblTop, 480, 255);
         if (const auto n = NahrungsartVon(w.ware)) lblWare[i]->BeiKlick([this, n] { lblNahrung_Click(*n); });

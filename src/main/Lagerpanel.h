@@ -13,7 +13,6 @@ struct Spielzustand;
 struct Lagerware {
     Ware ware;
     const char* Name; // the controls are pic<Name> and lbl<Name>
-    int Bild;         // picture id in Tarvo.lumo
     int Left;         // twips, picture and label alike
     const char* Infowort;
 };

@@ -14,6 +14,7 @@
 #include "resources/LumoDLL.h"
 #include "services/Meldungen.h"
 #include "services/Nahrungsinfo.h"
+#include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 
 #include <QEvent>
@@ -320,7 +321,7 @@ void frmHaupt::Form_Load() {
     const QPixmap handbild = Containerbild(201);
     const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
-        Lagerbilder[i]->setPixmap(Containerbild(Lagerwaren[i].Bild));
+        Lagerbilder[i]->setPixmap(Containerbild(Warenbild(Lagerwaren[i].ware)));
         Lagerbilder[i]->setCursor(hand);
         if (NahrungsartVon(Lagerwaren[i].ware)) Lagerzahlen[i]->setCursor(hand);
     }

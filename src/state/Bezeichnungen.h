@@ -14,6 +14,14 @@ constexpr std::string_view Warenname(Ware w) {
     return Tabellenwert(t, Nr(w));
 }
 
+// The picture of a good in Tarvo.lumo, as every window that shows the good uses it; 0 for Öl and
+// Kraftstoff, which no window shows.
+constexpr int Warenbild(Ware w) {
+    constexpr int t[] = {105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+                         116, 117, 119, 118, 121, 120, 122, 125, 0,   0,   126};
+    return Tabellenwert(t, Nr(w));
+}
+
 constexpr std::string_view Einheitenname(Einheitentyp e) {
     constexpr std::string_view t[] = {"Plänkler",
                                       "Scharfschützen",

@@ -22,7 +22,6 @@ struct Marktware {
     std::string_view Kauftext, Verkauftext;
     const char* Name;   // pic<Name>
     const char* Rahmen; // fra<Rahmen>
-    int Bild;
     const char* Info;
     int Zeile; // row on its tab, from 1
 };

@@ -9,6 +9,7 @@
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
 #include "services/Meldungen.h"
+#include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 #include "trade/Handelsanzeige.h"
 
@@ -87,7 +88,7 @@ void frmWaren::Form_Load() {
     Zentrieren(*this);
     const QCursor hand = forms::Handzeiger();
     for (size_t i = 0; i < Marktwaren.size(); ++i) {
-        Zeilen[i].pic->setPixmap(Containerbild(Marktwaren[i].Bild));
+        Zeilen[i].pic->setPixmap(Containerbild(Warenbild(Marktwaren[i].Lager)));
         Zeilen[i].pic->setCursor(hand);
     }
     // The turn end books the standing orders again without this window; opened, it only shows them.

@@ -3,6 +3,7 @@
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
 #include "shell/Startdateien.h"
+#include "state/Bezeichnungen.h"
 #include "state/Feldwert.h"
 
 #include <QProcess>
@@ -62,6 +63,19 @@ TEST(Bildcontainer, HältJedesBildDerTabelleInSeinerGröße) {
         const QImage bild = Bild(e.id);
         ASSERT_FALSE(bild.isNull()) << e.id << " " << e.beschreibung;
         EXPECT_EQ(bild.size(), QSize(e.breite, e.höhe)) << e.id;
+    }
+}
+
+// Every window shows a good by the one picture the table drew for it.
+TEST(Bildcontainer, JedeWareHatIhrBild) {
+    for (Ware w : Alle<Ware>()) {
+        const int id = Warenbild(w);
+        if (id == 0) continue;
+        const auto e = std::find_if(std::begin(Bildtabelle), std::end(Bildtabelle),
+                                    [id](const Bildeintrag& b) { return b.id == id; });
+        ASSERT_NE(e, std::end(Bildtabelle)) << id;
+        const std::string name = w == Ware::Waggons ? "Waggons" : e->beschreibung;
+        EXPECT_EQ(name, Warenname(w)) << id;
     }
 }
 
