@@ -4,9 +4,9 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
-#include "forms/Zufall.h"
+#include "platform/Programmordner.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -41,7 +41,7 @@ std::vector<Zug> Zufallszüge() {
 Spielzustand Neuspiel() {
     Spielzustand s;
     Laufzeit l;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, l, zufall);
     return s;
 }
@@ -68,7 +68,7 @@ void Auftragsregel(benchmark::State& state) {
 BENCHMARK(Auftragsregel)->Unit(benchmark::kMillisecond);
 
 template <class F> void ÖffnenUndSchließen(benchmark::State& state) {
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
+    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Neuspiel();
     spiel().Runde = 40;
     FensterÖffnenUndSchließen<F>(state);

@@ -1,7 +1,7 @@
 #include "Betriebsspiel.h"
 
-#include "forms/Programmordner.h"
 #include "main/Rundenende.h"
+#include "platform/Programmordner.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "state/Startwerte.h"
@@ -62,7 +62,7 @@ void Bestellen(Spielzustand& s) {
 
 Betriebsspiel::Betriebsspiel() : ordner_(std::filesystem::temp_directory_path() / "tarvo-bench") {
     std::filesystem::create_directories(ordner_);
-    forms::ProgrammordnerSetzen(ordner_);
+    plattform::ProgrammordnerSetzen(ordner_);
     karte_ = GrößteKarte(Katalog());
     Beginnen();
 }
@@ -79,7 +79,7 @@ void Betriebsspiel::Beginnen() {
     Betriebsam(s);
     for (const char* name :
          {"handel.lst", "kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
-        forms::Löschen(forms::Datei(name));
+        plattform::Löschen(plattform::Datei(name));
 }
 
 bool Betriebsspiel::Rundenende() {

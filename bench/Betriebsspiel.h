@@ -2,9 +2,9 @@
 // The game the benchmarks play: the largest map of the catalogue, standing orders of every kind,
 // recruits and ships every turn, bonds, and the enemies at war; in a scratch program folder.
 
-#include "forms/Zufall.h"
 #include "main/Fensterdienste.h"
 #include "main/Rundenkontext.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -33,6 +33,6 @@ private:
     std::filesystem::path ordner_;
     int karte_ = 0;
     OhneFenster fenster_;
-    forms::Uhrzufall zufall_{2024};
+    plattform::Uhrzufall zufall_{2024};
     Rundenkontext k_{s, l, zufall_, ListLauf, fenster_};
 };

@@ -4,10 +4,10 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/QtHost.h"
 #include "forms/Register.h"
-#include "forms/Zufall.h"
+#include "platform/Programmordner.h"
+#include "platform/Zufall.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
@@ -29,7 +29,7 @@ namespace {
 void Spiel() {
     Spielzustand& s = spiel();
     Laufzeit l;
-    forms::Uhrzufall zufall(17);
+    plattform::Uhrzufall zufall(17);
     NeuesSpielStartwerte(s, l, zufall);
     s.Runde = 30;
     for (Firma k : Alle<Firma>())
@@ -96,7 +96,7 @@ void BM_HandelsbuchSuche(benchmark::State& state) {
         const auto z = Handelsbuchzeilen(Abschlusseintrag(s));
         datei.insert(datei.end(), z.begin(), z.end());
     }
-    if (auto f = ListeÖffnen("handel.lst", forms::Modus::Output)) {
+    if (auto f = ListeÖffnen("handel.lst", plattform::Modus::Output)) {
         for (const std::string& z : datei) f->Schreiben(z + "\r\n");
         f->Schließen();
     }
@@ -125,12 +125,12 @@ int main(int argc, char** argv) {
     const auto ordner = std::filesystem::temp_directory_path() / "tarvo-bench-handel";
     forms::QtHost host;
     const int ergebnis = FensterbenchmarksAusführen(argc, argv, [&] {
-        forms::HostSetzen(&host);
+        plattform::HostSetzen(&host);
         std::filesystem::create_directories(ordner);
         std::error_code f;
         std::filesystem::create_symlink(std::filesystem::path(TARVO_PROGRAMMORDNER) / "Tarvo.lumo",
                                         ordner / "Tarvo.lumo", f);
-        forms::ProgrammordnerSetzen(ordner);
+        plattform::ProgrammordnerSetzen(ordner);
     });
     std::filesystem::remove_all(ordner);
     return ergebnis;

@@ -4,13 +4,13 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
-#include "forms/Zufall.h"
 #include "industry/frmIndustrie.h"
 #include "industry/frmLagerhaus.h"
 #include "industry/frmSägewerk.h"
 #include "main/frmHaupt.h"
+#include "platform/Programmordner.h"
+#include "platform/Zufall.h"
 #include "state/Feldwert.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -24,7 +24,7 @@ namespace {
 void NeuesSpiel() {
     forms::AlleEntladen();
     Spielzustand s;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, laufzeit(), zufall);
     KarteBemessen(s, 15, 10);
     for (int x = 1; x <= 15; ++x)
@@ -72,5 +72,6 @@ BENCHMARK(Reglerzug)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return FensterbenchmarksAusführen(argc, argv, [] { forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER); });
+    return FensterbenchmarksAusführen(argc, argv,
+                                      [] { plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER); });
 }

@@ -3,11 +3,11 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
-#include "forms/Zufall.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
+#include "platform/Programmordner.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -18,11 +18,11 @@
 namespace {
 
 void NeuesSpiel() {
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
+    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Spielzustand{};
     laufzeit() = Laufzeit{};
     laufzeit().Plattform = 2;
-    forms::Uhrzufall zufall(2024);
+    plattform::Uhrzufall zufall(2024);
     NeuesSpielStartwerte(spiel(), laufzeit(), zufall);
     // Enough of everything for ten of each unit, and a crowd to keep in order.
     spiel().Arbeiter.Füllen(400);

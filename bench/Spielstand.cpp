@@ -4,8 +4,8 @@
 
 #include "Betriebsspiel.h"
 
-#include "forms/Ausgabedatei.h"
-#include "forms/Programmordner.h"
+#include "platform/Ausgabedatei.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "savegame/Speichervorgang.h"
 #include "savegame/Spielstandleser.h"
@@ -49,7 +49,7 @@ void BM_SpielSpeichern(benchmark::State& state) {
     spiel() = Gespielt().s;
     laufzeit().AutoSpeichernLäuft = 1; // no dialog
     for (auto _ : state) SpielSpeichernAusführen(Gespielt().ListLauf);
-    Dateigröße(state, forms::Länge(forms::Datei(Autospeicherdatei)));
+    Dateigröße(state, plattform::Länge(plattform::Datei(Autospeicherdatei)));
 }
 
 std::string Datei() {
@@ -68,16 +68,16 @@ void BM_SpielstandLesen(benchmark::State& state) {
 }
 
 void BM_SpielLaden(benchmark::State& state) {
-    forms::Löschen(forms::Datei("laden.sav"));
+    plattform::Löschen(plattform::Datei("laden.sav"));
     const std::string text = Datei();
     {
-        auto datei = forms::Ausgabedatei::Öffnen(forms::Datei("laden.sav"), forms::Modus::Output);
+        auto datei = plattform::Ausgabedatei::Öffnen(plattform::Datei("laden.sav"), plattform::Modus::Output);
         datei->Schreiben(text);
     }
     Spielzustand s;
     Laufzeit l;
     for (auto _ : state) {
-        const auto inhalt = forms::DateiLesen(forms::Datei("laden.sav"));
+        const auto inhalt = plattform::DateiLesen(plattform::Datei("laden.sav"));
         Spielstandlesung lesung = SpielstandLesen(*inhalt, code());
         if (!lesung) throw std::runtime_error(lesung.Fehler.Grund);
         SpielstandÜbernehmen(std::move(*lesung.Stand), s, l);

@@ -2,7 +2,7 @@
 // the built Tutorial.lumo, each making its page and reading its pictures anew.
 
 #include "tutorial/Tutorial.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "tutorial/Seite.h"
 #include "tutorial/frmHaupt.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 void Blättern(benchmark::State& state) {
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
+    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     auto rahmen = tutorial::Main();
     if (!rahmen) {
         state.SkipWithError("Tutorial.lumo fehlt im Programmordner");

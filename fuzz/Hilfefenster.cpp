@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t größe) {
     const auto datei = Schreiben("fenster.dox", text);
     const std::string erstesWort(text.substr(0, std::min<size_t>(text.find_first_of(" \r\n"), 12)));
     Hilfefenster fenster(datei, erstesWort, datei);
-    const std::vector<forms::Hilfethema> themen = forms::HilfedateiLesen(datei);
+    const std::vector<plattform::Hilfethema> themen = plattform::HilfedateiLesen(datei);
     for (size_t k = 0; k < themen.size() && k < 8; ++k) {
         fenster.ThemaZeigen(themen[k].Name);
-        const forms::Hilfethema* t = ThemaFinden(themen, themen[k].Name);
+        const plattform::Hilfethema* t = ThemaFinden(themen, themen[k].Name);
         Prüfen(fenster.Titel() == QString::fromStdString(t->Name).toStdString() && fenster.Hinweis().empty(),
                "das Fenster zeigt ein anderes Thema");
     }

@@ -2,8 +2,8 @@
 // target starts from what the game really reads.
 // Usage: fuzz_saat <program folder> <corpus folder>
 
-#include "forms/Hilfedatei.h"
-#include "forms/Zufall.h"
+#include "platform/Hilfedatei.h"
+#include "platform/Zufall.h"
 #include "resources/Lumoformat.h"
 #include "savegame/Code.h"
 #include "savegame/Spielstandschreiber.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     {
         Spielzustand spiel;
         Laufzeit lauf;
-        forms::Uhrzufall zufall(1);
+        plattform::Uhrzufall zufall(1);
         NeuesSpielStartwerte(spiel, lauf, zufall);
         KarteBemessen(spiel, 15, 10);
         for (int32_t x = 1; x <= 15; ++x)
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
 
     // The first topics of the game's help, written back as a topic file.
     std::string hilfe;
-    const auto themen = forms::HilfedateiLesen(ordner / "tarvo.dox");
+    const auto themen = plattform::HilfedateiLesen(ordner / "tarvo.dox");
     for (size_t k = 0; k < themen.size() && k < 4; ++k)
         hilfe += "[" + themen[k].Name + "]\r\n" + themen[k].Text + "\r\n";
     for (const char* ziel : {"hilfedatei", "hilfefenster"}) Ablegen(korpus, ziel, "tarvo", hilfe);

@@ -3,7 +3,7 @@
 // every line once; a company list that passes its check draws five different names from it.
 
 #include "Fuzzhilfe.h"
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "savegame/Code.h"
 #include "shell/Firmenliste.h"
 #include "shell/Punkteliste.h"
@@ -31,7 +31,7 @@ std::vector<std::string> Zeilen(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t größe) {
     const std::string_view text = Eingabe(daten, größe);
-    forms::Uhrzufall salz(größe);
+    plattform::Uhrzufall salz(größe);
     Code code(salz);
 
     if (text.size() <= static_cast<size_t>(Code::HöchsteLänge))

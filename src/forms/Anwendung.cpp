@@ -4,7 +4,7 @@
 #include "forms/Form.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zeitweise.h"
+#include "platform/Zeitweise.h"
 
 #include <QKeyEvent>
 #include <QStyleFactory>
@@ -24,7 +24,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
 bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
     bool verbraucht;
     {
-        Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+        plattform::Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
         verbraucht = Zustellen(empfänger, ereignis);
     }
     // Windows closed under a handler are destroyed once the outermost one has returned.
@@ -38,7 +38,7 @@ bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
         if (fenster && fenster->Geladen()) {
             const auto& taste = *static_cast<QKeyEvent*>(ereignis);
             const Taste t = Tastencode(taste);
-            Zeitweise wiederholt(TasteWiederholt(), taste.isAutoRepeat());
+            plattform::Zeitweise wiederholt(TasteWiederholt(), taste.isAutoRepeat());
             if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;
         }
     }

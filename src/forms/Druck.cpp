@@ -14,7 +14,7 @@ namespace forms {
 namespace {
 
 // The file the save dialog suggests: the print-out's name in the player's documents.
-std::string Vorschlag(const Druckauftrag& a) {
+std::string Vorschlag(const plattform::Druckauftrag& a) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
     QString name = Q(a.Titel.empty() ? "Tarvo" : a.Titel);
@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-bool Seitensatz(QPrinter& drucker, const Druckauftrag& a) {
+bool Seitensatz(QPrinter& drucker, const plattform::Druckauftrag& a) {
     drucker.setDocName(Q(a.Titel));
     QPainter p;
     if (!p.begin(&drucker)) return false;
@@ -59,7 +59,7 @@ bool Seitensatz(QPrinter& drucker, const Druckauftrag& a) {
     return p.end();
 }
 
-bool PdfSchreiben(const Druckauftrag& a, const std::string& datei) {
+bool PdfSchreiben(const plattform::Druckauftrag& a, const std::string& datei) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(Q(datei));
@@ -67,13 +67,14 @@ bool PdfSchreiben(const Druckauftrag& a, const std::string& datei) {
     return Seitensatz(pdf, a);
 }
 
-bool Ausdrucken(const Druckauftrag& a) {
-    Host& h = host();
+bool Ausdrucken(const plattform::Druckauftrag& a) {
+    plattform::Host& h = plattform::host();
     if (h.DruckerEingerichtet()) return h.Drucken(a);
     std::string datei;
     {
         Zeigerpause pause;
-        if (h.Meldung(KeinDruckerFrage, Knöpfe::JaNein, Symbol::Frage, "Drucken") != Antwort::Ja)
+        if (h.Meldung(KeinDruckerFrage, plattform::Knöpfe::JaNein, plattform::Symbol::Frage, "Drucken") !=
+            plattform::Antwort::Ja)
             return false;
         datei = h.SpeichernDialog(Vorschlag(a), "PDF-Dateien (*.pdf)", "Als PDF-Datei speichern");
         if (datei.empty()) return false;
@@ -82,7 +83,7 @@ bool Ausdrucken(const Druckauftrag& a) {
     if (PdfSchreiben(a, datei)) return true;
     Zeigerpause pause;
     h.Meldung("Die Datei " + datei + " konnte nicht geschrieben werden. Die Ausgabe wurde nicht gespeichert.",
-              Knöpfe::OK, Symbol::Ausruf, "Drucken");
+              plattform::Knöpfe::OK, plattform::Symbol::Ausruf, "Drucken");
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "resources/LumoDLL.h"
 
 #include <QFontMetrics>
@@ -13,7 +13,7 @@
 #include <QScreen>
 
 QString Q(int64_t zahl) {
-    return QString::fromStdString(forms::Text(zahl));
+    return QString::fromStdString(plattform::Text(zahl));
 }
 
 QPixmap Containerbild(int id) {

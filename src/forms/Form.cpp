@@ -1,10 +1,10 @@
 #include "forms/Form.h"
 
-#include "forms/Hilfe.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "forms/Twips.h"
+#include "platform/Hilfe.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -60,7 +60,7 @@ bool Form::Form_KeyDown(int KeyCode, int Shift) {
         return true;
     }
     if (KeyCode == vbKeyF1 && !Hilfethema().empty()) {
-        HilfeZeigen(Hilfethema());
+        plattform::HilfeZeigen(Hilfethema());
         return true;
     }
     return false;

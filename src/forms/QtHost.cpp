@@ -45,47 +45,47 @@ QtHost::QtHost() {
     DeutscheTexteLaden();
 }
 
-std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe knöpfe, Symbol symbol,
-                                             const std::string& titel) {
+std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, plattform::Knöpfe knöpfe,
+                                             plattform::Symbol symbol, const std::string& titel) {
     auto box = std::make_unique<QMessageBox>(Vordergrund());
     box->setWindowTitle(Q(titel));
     box->setText(Q(text));
     switch (symbol) {
-    case Symbol::Keins:
+    case plattform::Symbol::Keins:
         box->setIcon(QMessageBox::NoIcon);
         break;
-    case Symbol::Stopp:
+    case plattform::Symbol::Stopp:
         box->setIcon(QMessageBox::Critical);
         break;
-    case Symbol::Frage:
+    case plattform::Symbol::Frage:
         box->setIcon(QMessageBox::Question);
         break;
-    case Symbol::Ausruf:
+    case plattform::Symbol::Ausruf:
         box->setIcon(QMessageBox::Warning);
         break;
-    case Symbol::Information:
+    case plattform::Symbol::Information:
         box->setIcon(QMessageBox::Information);
         break;
     }
     auto knopf = [&](QMessageBox::StandardButton b, const char* t) { box->addButton(b)->setText(t); };
     switch (knöpfe) {
-    case Knöpfe::OK:
+    case plattform::Knöpfe::OK:
         knopf(QMessageBox::Ok, "OK");
         box->setEscapeButton(QMessageBox::Ok);
         break;
-    case Knöpfe::JaNein:
+    case plattform::Knöpfe::JaNein:
         knopf(QMessageBox::Yes, "&Ja");
         knopf(QMessageBox::No, "&Nein");
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);
         break;
-    case Knöpfe::WiederholenAbbrechen:
+    case plattform::Knöpfe::WiederholenAbbrechen:
         knopf(QMessageBox::Retry, "&Wiederholen");
         knopf(QMessageBox::Cancel, "Abbrechen");
         box->setDefaultButton(QMessageBox::Retry);
         box->setEscapeButton(QMessageBox::Cancel);
         break;
-    case Knöpfe::OKAbbrechen:
+    case plattform::Knöpfe::OKAbbrechen:
         knopf(QMessageBox::Ok, "OK");
         knopf(QMessageBox::Cancel, "Abbrechen");
         box->setDefaultButton(QMessageBox::Ok);
@@ -95,19 +95,20 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe kn
     return box;
 }
 
-Antwort QtHost::Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) {
+plattform::Antwort QtHost::Meldung(const std::string& text, plattform::Knöpfe knöpfe,
+                                   plattform::Symbol symbol, const std::string& titel) {
     auto box = Meldungsfenster(text, knöpfe, symbol, titel);
     switch (box->exec()) {
     case QMessageBox::Yes:
-        return Antwort::Ja;
+        return plattform::Antwort::Ja;
     case QMessageBox::No:
-        return Antwort::Nein;
+        return plattform::Antwort::Nein;
     case QMessageBox::Retry:
-        return Antwort::Wiederholen;
+        return plattform::Antwort::Wiederholen;
     case QMessageBox::Cancel:
-        return Antwort::Abbrechen;
+        return plattform::Antwort::Abbrechen;
     default:
-        return Antwort::OK;
+        return plattform::Antwort::OK;
     }
 }
 
@@ -198,10 +199,11 @@ bool QtHost::DruckerEingerichtet() {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-bool QtHost::Drucken(const Druckauftrag& a) {
+bool QtHost::Drucken(const plattform::Druckauftrag& a) {
     QPrinter drucker(QPrinterInfo::defaultPrinter());
     if (!Seitensatz(drucker, a)) {
-        Meldung("Der Drucker konnte nicht angesprochen werden.", Knöpfe::OK, Symbol::Ausruf, "Drucken");
+        Meldung("Der Drucker konnte nicht angesprochen werden.", plattform::Knöpfe::OK,
+                plattform::Symbol::Ausruf, "Drucken");
         return false;
     }
     return true;

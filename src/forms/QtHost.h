@@ -2,7 +2,7 @@
 // The host of the real program: Qt's dialogs with German texts, programs started detached, the
 // system printer, modal windows in a local event loop.
 
-#include "forms/Host.h"
+#include "platform/Host.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,12 +11,13 @@
 
 namespace forms {
 
-class QtHost : public Host {
+class QtHost : public plattform::Host {
 public:
     // Loads Qt's German texts for its own dialogs.
     QtHost();
 
-    Antwort Meldung(const std::string& text, Knöpfe knöpfe, Symbol symbol, const std::string& titel) override;
+    plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
+                               const std::string& titel) override;
     std::string Eingabe(const std::string& frage, const std::string& titel,
                         const std::string& vorgabe) override;
     std::string SpeichernDialog(const std::string& ordner, const std::string& filter,
@@ -26,14 +27,14 @@ public:
     bool DateimanagerStarten(const std::string& ordner) override;
     void HilfeAnzeigen(const std::string& thema, const std::string& text) override;
     bool DruckerEingerichtet() override;
-    bool Drucken(const Druckauftrag& auftrag) override;
+    bool Drucken(const plattform::Druckauftrag& auftrag) override;
     void ModalZeigen(Form& fenster) override;
     [[noreturn]] void Beenden(int code) override;
 };
 
 // The dialogs as the host builds them, for a look at their texts without showing them.
-std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, Knöpfe knöpfe, Symbol symbol,
-                                             const std::string& titel);
+std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, plattform::Knöpfe knöpfe,
+                                             plattform::Symbol symbol, const std::string& titel);
 std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
                                              const std::string& vorgabe);
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,

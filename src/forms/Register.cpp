@@ -1,7 +1,7 @@
 #include "forms/Register.h"
 
-#include "forms/Host.h"
-#include "forms/Zeitweise.h"
+#include "platform/Host.h"
+#include "platform/Zeitweise.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -43,7 +43,7 @@ Form* Registerzugang::Finden(std::type_index art) {
 void Registerzugang::Laden(std::type_index art, Form* f) {
     geladen().push_back({art, f});
     f->geladen_ = true;
-    Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+    plattform::Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
     f->Form_Load();
 }
 
@@ -56,16 +56,16 @@ void Zeigen(Form& f) {
 }
 
 void ModalZeigen(Form& f) {
-    if (f.Geladen()) host().ModalZeigen(f);
+    if (f.Geladen()) plattform::host().ModalZeigen(f);
 }
 
 bool Unload(Form& f) {
     if (!f.Geladen()) return true;
     if (f.imEntladen_) return false;
-    Zeitweise entladen(f.imEntladen_, true);
+    plattform::Zeitweise entladen(f.imEntladen_, true);
     int Cancel = 0;
     {
-        Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
+        plattform::Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
         f.Form_Unload(Cancel);
     }
     if (Cancel != 0 || !f.Geladen()) return !f.Geladen();
@@ -102,7 +102,7 @@ void AlleEntladen() {
         f->hide();
         abzubauen().push_back(f);
     }
-    Zeitweise tiefe(Handlertiefe(), 0);
+    plattform::Zeitweise tiefe(Handlertiefe(), 0);
     Aufräumen();
 }
 

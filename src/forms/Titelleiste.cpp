@@ -1,7 +1,7 @@
 #include "forms/Titelleiste.h"
 
 #include "forms/Form.h"
-#include "forms/Titelfarben.h"
+#include "platform/Titelfarben.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,12 +25,12 @@ void Titelleiste::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The bar is drawn in the window's coordinates of the old module: frame B to B + W.
     const int b = RahmenPixel;
-    const Titelstreifen t = TitelstreifenBerechnen(width() + 2 * b, b);
-    const auto farben = TitelFarbverlauf(t.Anzahl);
+    const plattform::Titelstreifen t = plattform::TitelstreifenBerechnen(width() + 2 * b, b);
+    const auto farben = plattform::TitelFarbverlauf(t.Anzahl);
     int links = 0;
     for (int k = 0; k < t.Anzahl; ++k) {
         const int rechts = (k == t.Anzahl - 1) ? t.Innenbreite : links + t.Breite;
-        const Farbe& f = farben[k];
+        const plattform::Farbe& f = farben[k];
         p.fillRect(QRect(links, 0, rechts - links, TitelPixel - 1), QColor(f.Rot, f.Grün, f.Blau));
         links += t.Breite;
     }

@@ -1,7 +1,7 @@
 #include "industry/Aufträge.h"
 
-#include "forms/Auftragsregel.h"
 #include "industry/Zweivorrat.h"
+#include "platform/Auftragsregel.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 
@@ -77,30 +77,31 @@ Auftragslauf AuftragBuchen(Spielzustand& s, Meldungen& ListLauf, Auftragsart a, 
     const Auftragsregel& r = RegelVon(a);
     const int64_t höchst = Reglerhöchstwert(s, a);
     // The limits in the order the step-down tests them, each with its marker line.
-    std::array<forms::Grenze, 5> grenzen{};
+    std::array<plattform::Grenze, 5> grenzen{};
     std::array<int, 5> linien{};
     size_t n = 0;
-    auto dazu = [&](forms::Grenze g, int linie) {
+    auto dazu = [&](plattform::Grenze g, int linie) {
         grenzen[n] = g;
         linien[n++] = linie;
     };
-    if (r.Nachbar) dazu(forms::Grenze::Raum(höchst, nachbarwert), r.LinieKapazität);
+    if (r.Nachbar) dazu(plattform::Grenze::Raum(höchst, nachbarwert), r.LinieKapazität);
     if (r.Arbeit > 0)
-        dazu(forms::Grenze::Eingänge({forms::Von(s.VerfügbareArbeitskräfte, r.Arbeit)}), r.LinieArbeit);
+        dazu(plattform::Grenze::Eingänge({plattform::Von(s.VerfügbareArbeitskräfte, r.Arbeit)}),
+             r.LinieArbeit);
     for (int i = 0; i < r.Zutatenzahl; ++i) {
         const Zutat& z = r.Zutaten[i];
         if (r.Faser)
-            dazu(forms::Grenze::Eingänge({forms::Bestand(
+            dazu(plattform::Grenze::Eingänge({plattform::Bestand(
                      int64_t{s.Lagerbestand[W::Baumwolle]} + s.Lagerbestand[W::Wolle], z.je)}),
                  z.linie);
         else
-            dazu(forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[z.ware], z.je)}), z.linie);
+            dazu(plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[z.ware], z.je)}), z.linie);
     }
-    const std::span<const forms::Grenze> liste(grenzen.data(), n);
+    const std::span<const plattform::Grenze> liste(grenzen.data(), n);
 
     int32_t& bestellt = Auftragsmenge(s, a);
-    const forms::Abstufung stufe = forms::Abstufen(
-        {std::clamp<int64_t>(wunsch, 0, höchst), gebucht, bestellt, forms::Untergrenze::Null}, liste);
+    const plattform::Abstufung stufe = plattform::Abstufen(
+        {std::clamp<int64_t>(wunsch, 0, höchst), gebucht, bestellt, plattform::Untergrenze::Null}, liste);
     Auftragslauf lauf;
     lauf.wert = static_cast<int32_t>(stufe.wert);
     lauf.geändert = stufe.geändert;
@@ -109,7 +110,7 @@ Auftragslauf AuftragBuchen(Spielzustand& s, Meldungen& ListLauf, Auftragsart a, 
     if (stufe.geändert) ListLauf.Dazu(r.Zeile, stufe.wert);
     bestellt = lauf.wert;
 
-    forms::Buchen(liste, stufe.buchen);
+    plattform::Buchen(liste, stufe.buchen);
     const int64_t faser = r.Faser ? r.Zutaten[0].je * stufe.buchen : 0;
     if (faser > 0) Entnehmen(Fasern(s), faser);
     if (faser < 0) Zurückgeben(Fasern(s), -faser);

@@ -43,10 +43,10 @@ Nahrungsstart NahrungsfabrikStarten(const Spielzustand& s, Startart art) {
     } else if (P == 0) {
         start.max = start.wert = start.gebucht = O;
     } else if (O > 0) {
-        start.max = forms::Auf32(2 * P + O);
+        start.max = plattform::Auf32(2 * P + O);
         start.wert = start.gebucht = O;
     } else {
-        start.max = forms::Auf32(2 * P);
+        start.max = plattform::Auf32(2 * P);
         start.buchen = art == Startart::Neubuchung;
     }
     return start;

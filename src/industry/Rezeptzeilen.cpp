@@ -1,6 +1,6 @@
 #include "industry/Rezeptzeilen.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
 
 #include <initializer_list>
@@ -15,7 +15,7 @@ std::string Zeile(std::initializer_list<Stück> stücke, const char* schluss) {
     std::string z;
     for (const auto& [text, zahl] : stücke) {
         z += text;
-        if (zahl) z += " (" + forms::Text(*zahl);
+        if (zahl) z += " (" + plattform::Text(*zahl);
     }
     return z + schluss;
 }

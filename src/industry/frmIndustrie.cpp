@@ -7,8 +7,6 @@
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
-#include "forms/Zahlen.h"
-#include "forms/Zeitweise.h"
 #include "industry/Gebäudehaken.h"
 #include "industry/frmBekleidungsfabrik.h"
 #include "industry/frmKapitol.h"
@@ -20,6 +18,8 @@
 #include "industry/frmStahlwerk.h"
 #include "industry/frmSägewerk.h"
 #include "industry/frmTextilfabrik.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeitweise.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -210,7 +210,7 @@ void frmIndustrie::Form_Load() {
 }
 
 void frmIndustrie::Form_Unload(int&) {
-    forms::Zeitweise schließt(schließt_, true);
+    plattform::Zeitweise schließt(schließt_, true);
     for (Gebäude g : Schließreihenfolge)
         if (const Gebäudehaken h = Fenster(g); h.Schließen) h.Schließen();
 }

@@ -4,7 +4,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
@@ -81,7 +81,7 @@ void frmLagerhaus::Form_Load() {
     const Spielzustand& s = spiel();
     for (int i = 0; i < 19; ++i) {
         if (NahrungsartVon(Waren[i].ware)) lblWare[i]->setCursor(hand);
-        lblWare[i]->setText(QString::fromStdString(forms::Text(s.Lagerbestand[Waren[i].ware])));
+        lblWare[i]->setText(QString::fromStdString(plattform::Text(s.Lagerbestand[Waren[i].ware])));
     }
     if (s.LagerbeständeAnzeigen == 0) CheckLagerbestände->setChecked(false);
 }

@@ -1,7 +1,7 @@
 #include "main/Aktienkurse.h"
 
-#include "forms/Zahlen.h"
-#include "forms/Zufall.h"
+#include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 #include "services/Listendateien.h"
 #include "state/Spielzustand.h"
 
@@ -14,14 +14,14 @@ int Kursprozent(int32_t z) {
 }
 
 int16_t NeuerKurs(int16_t alt, int prozent, bool aufwärts) {
-    const double änderung = forms::Auf16(int64_t{alt} * prozent) / 100.0;
-    int64_t neu = forms::Runden(aufwärts ? alt + änderung : alt - änderung);
+    const double änderung = plattform::Auf16(int64_t{alt} * prozent) / 100.0;
+    int64_t neu = plattform::Runden(aufwärts ? alt + änderung : alt - änderung);
     neu = std::min<int64_t>(neu, 240);
     neu = std::max<int64_t>(neu, 10);
     return static_cast<int16_t>(neu);
 }
 
-void AktienkurseBewegen(Spielzustand& s, forms::Zufall& zufall) {
+void AktienkurseBewegen(Spielzustand& s, plattform::Zufall& zufall) {
     for (Firma k : Alle<Firma>()) {
         const int prozent = Kursprozent(zufall.Ziehen(1274, 1));
         const bool aufwärts = zufall.Ziehen(2, 0) == 1;
@@ -36,6 +36,6 @@ void AktienkurseBewegen(Spielzustand& s, forms::Zufall& zufall) {
             neueStelle = std::max<int32_t>(s.Runde, 2);
         }
         verlauf[neueStelle] = NeuerKurs(verlauf[neueStelle - 1], prozent, aufwärts);
-        ZeilenAnhängen("kurse" + std::to_string(Nr(k)) + ".lst", {forms::Text(verlauf[neueStelle])});
+        ZeilenAnhängen("kurse" + std::to_string(Nr(k)) + ".lst", {plattform::Text(verlauf[neueStelle])});
     }
 }

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 struct Spielzustand;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
 // For companies 1 to 5 in turn: the percentage, then the direction, the new price in Kursverlauf
 // (shifting the 25 slots once the turn passes 25) and one line in "kurse<k>.lst".
-void AktienkurseBewegen(Spielzustand& s, forms::Zufall& zufall);
+void AktienkurseBewegen(Spielzustand& s, plattform::Zufall& zufall);
 
 // The percentage of a draw z from 1 to 1274: the smallest m with z < 50m − m(m − 1)/2.
 int Kursprozent(int32_t z);

@@ -1,12 +1,12 @@
 #include "main/Ereignisse.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "services/Frachtraum.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
 
-Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t köpfe) {
+Hilfethemen AufstandPrüfen(Spielzustand& s, plattform::Zufall& zufall, int64_t köpfe) {
     Hilfethemen themen;
     if (s.AufstandFällig == 1 && s.Runde >= 15) {
         int64_t R = köpfe;
@@ -25,7 +25,7 @@ Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t köp
     return themen;
 }
 
-Hilfethemen HandelskriegPrüfen(Spielzustand& s, forms::Zufall& zufall) {
+Hilfethemen HandelskriegPrüfen(Spielzustand& s, plattform::Zufall& zufall) {
     Hilfethemen themen;
     if (s.HandelskriegFällig == 1 && s.Runde >= 15) {
         int64_t E = 0;

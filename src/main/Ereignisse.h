@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct Spielzustand;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -15,8 +15,8 @@ class Zufall;
 // than an eighth of the heads (capped at 200), which sets every transport limit to 0. Draws
 // AufstandFällig anew (1..25) at every call. köpfe: Köpfe() as it stood before this turn end's
 // hunger deaths.
-Hilfethemen AufstandPrüfen(Spielzustand& s, forms::Zufall& zufall, int64_t köpfe);
+Hilfethemen AufstandPrüfen(Spielzustand& s, plattform::Zufall& zufall, int64_t köpfe);
 
 // Breaks out when HandelskriegFällig is 1 from turn 15 on: out of control when fewer warships escort
 // than half the merchant ships, which cancels every market order. Draws HandelskriegFällig anew.
-Hilfethemen HandelskriegPrüfen(Spielzustand& s, forms::Zufall& zufall);
+Hilfethemen HandelskriegPrüfen(Spielzustand& s, plattform::Zufall& zufall);

@@ -1,8 +1,8 @@
 #include "main/Feindzug.h"
 
-#include "forms/Zufall.h"
 #include "main/Angriffe.h"
 #include "main/Spielende.h"
+#include "platform/Zufall.h"
 #include "services/Sättigung.h"
 
 #include <algorithm>
@@ -26,13 +26,13 @@ int Getroffen(const Reihe<int64_t, 0, 5>& gewichte, double anteil, int von, int 
     return -1;
 }
 
-int Wurf(forms::Zufall& zufall) {
+int Wurf(plattform::Zufall& zufall) {
     return zufall.Ziehen(100, 1);
 }
 
 } // namespace
 
-void FeindeWachsen(Spielzustand& s, forms::Zufall& zufall) {
+void FeindeWachsen(Spielzustand& s, plattform::Zufall& zufall) {
     for (Feind e : Alle<Feind>()) {
         if (Wurf(zufall) < 11)
             for (int familie = 0; familie < 8; ++familie)
@@ -55,7 +55,7 @@ Reihe<int64_t, 0, 5> Schlachtgewichte(const Reihe<Rundenzähler, 0, 5>& verlauf)
     return gewichte;
 }
 
-void NächsteSchlachtZiehen(Spielzustand& s, forms::Zufall& zufall, const Reihe<int64_t, 0, 5>& gewichte,
+void NächsteSchlachtZiehen(Spielzustand& s, plattform::Zufall& zufall, const Reihe<int64_t, 0, 5>& gewichte,
                            int teiler, int16_t& feind, int16_t& gegner) {
     int64_t gesamt = 0;
     for (int64_t g : gewichte) gesamt += g;

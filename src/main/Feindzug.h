@@ -12,12 +12,12 @@ void FeindZug(Rundenkontext& k);
 
 // Each enemy, in or out of the game: one chance in ten of one more unit of each recruited land type,
 // then six in a hundred of one more Fregatte and one more Linienschiff.
-void FeindeWachsen(Spielzustand& s, forms::Zufall& zufall);
+void FeindeWachsen(Spielzustand& s, plattform::Zufall& zufall);
 
 // The draw of the next battle of one kind: the chance (total weight / teiler percent), the attacker
 // among the active enemies, the defender (the player only from turn 25 on, never the attacker).
 // Each party weighs 12 × its battles in the history + 17. A party missed keeps its former value.
-void NächsteSchlachtZiehen(Spielzustand& s, forms::Zufall& zufall, const Reihe<int64_t, 0, 5>& gewichte,
+void NächsteSchlachtZiehen(Spielzustand& s, plattform::Zufall& zufall, const Reihe<int64_t, 0, 5>& gewichte,
                            int teiler, int16_t& feind, int16_t& gegner);
 
 // 12 × the sum of the ten counts of each party's record + 17.

@@ -21,9 +21,9 @@ public:
     // ---- Everywhere ----
     virtual void Sanduhr() = 0;
     virtual void Normalzeiger() = 0;
-    // Opens a help topic without waiting for the viewer (forms::HilfeZeigen).
+    // Opens a help topic without waiting for the viewer (plattform::HilfeZeigen).
     virtual void HilfeZeigen(const std::string& thema) = 0;
-    // "Geben Sie Ihren Namen ein." / "Namen eingeben."; "" when cancelled (forms::NamenErfragen).
+    // "Geben Sie Ihren Namen ein." / "Namen eingeben."; "" when cancelled (plattform::NamenErfragen).
     virtual std::string NamenErfragen() = 0;
 
     // ---- Turn end ----

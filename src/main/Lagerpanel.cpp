@@ -1,6 +1,6 @@
 #include "main/Lagerpanel.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
 
 const std::array<Lagerware, 19> Lagerwaren = {{
@@ -26,5 +26,5 @@ const std::array<Lagerware, 19> Lagerwaren = {{
 }};
 
 std::string Lagertext(const Spielzustand& s, Ware w) {
-    return forms::Text(s.Lagerbestand[w]);
+    return plattform::Text(s.Lagerbestand[w]);
 }

@@ -3,9 +3,9 @@
 #include "main/Fensterdienste.h"
 #include "main/Meldungslog.h"
 #include "savegame/Code.h"
-#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
+#include "services/Zeilenschreiber.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace {
 
 // More lines than the ticker could ever show: they go straight into the log, the newest first, and
 // the overflow is recorded under the player's name.
-void Überlauf(Meldungen& ListLauf, forms::Ausgabedatei& log, Fensterdienste& fenster) {
+void Überlauf(Meldungen& ListLauf, plattform::Ausgabedatei& log, Fensterdienste& fenster) {
     fenster.Sanduhr();
     const std::string name = fenster.NamenErfragen();
     fenster.HilfeZeigen("Über 32000 Meldungen in Warteschlange");
@@ -49,7 +49,7 @@ std::optional<LaufLineTempo> TempoVon(int wert) {
     return std::nullopt;
 }
 
-void LaufLine::Füllen(Meldungen& ListLauf, forms::Ausgabedatei& log) {
+void LaufLine::Füllen(Meldungen& ListLauf, plattform::Ausgabedatei& log) {
     int letzter = 0;
     for (int k = 0; k < Kastenzahl; ++k)
         if (txt[k].Belegt()) letzter = k;
@@ -100,7 +100,7 @@ bool LaufLine::Tick(Meldungen& ListLauf, Fensterdienste& fenster) {
         ~Ende() { flag = false; }
     } ende{imTick_};
 
-    auto log = ListeÖffnen(Meldungsdatei, forms::Modus::Append);
+    auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Append);
     if (!log) return false;
     if (ListLauf.Anzahl() > Höchstzahl) Überlauf(ListLauf, *log, fenster);
     Füllen(ListLauf, *log);

@@ -12,7 +12,7 @@
 
 class Meldungen;
 class Fensterdienste;
-namespace forms {
+namespace plattform {
 class Ausgabedatei;
 }
 
@@ -52,7 +52,7 @@ public:
     void Zurücksetzen();
 
 private:
-    void Füllen(Meldungen& ListLauf, forms::Ausgabedatei& log);
+    void Füllen(Meldungen& ListLauf, plattform::Ausgabedatei& log);
     void Freigeben();
     void Bewegen();
     bool imTick_ = false;

@@ -1,7 +1,7 @@
 #include "main/Markt.h"
 
-#include "forms/Zahlen.h"
-#include "forms/Zufall.h"
+#include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
 
@@ -28,7 +28,7 @@ int32_t NeuerPreis(int32_t preis, int32_t verkauf, int32_t kauf, int schritt, in
     return static_cast<int32_t>(q);
 }
 
-void PreiseBewegen(Spielzustand& s, forms::Zufall& zufall) {
+void PreiseBewegen(Spielzustand& s, plattform::Zufall& zufall) {
     for (Fertigware f : Alle<Fertigware>()) {
         const int r = zufall.Ziehen(11, -5);
         s.FPreis[f] = NeuerPreis(s.FPreis[f], s.FVerkauf[f], s.FKauf[f], r, 800, 1200);

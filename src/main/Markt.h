@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct Spielzustand;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -14,7 +14,7 @@ void VerkäufeBezahlen(Spielzustand& s);
 // One random step of −5..5 per good, finished goods first, then raw goods; every unit ordered to
 // sell lowers the price by a thousandth, every unit ordered to buy raises it. Finished goods stay
 // within 800..1200, raw goods within 400..600.
-void PreiseBewegen(Spielzustand& s, forms::Zufall& zufall);
+void PreiseBewegen(Spielzustand& s, plattform::Zufall& zufall);
 
 // One good's new price: p − p/1000·S + p/1000·B + r, rounded half to even; the bounds are tested
 // with the sell (buy) term applied once more.

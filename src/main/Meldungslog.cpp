@@ -1,14 +1,15 @@
 #include "main/Meldungslog.h"
 
-#include "forms/Programmordner.h"
-#include "services/Zeilenschreiber.h"
+#include "platform/Programmordner.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
+#include "services/Zeilenschreiber.h"
 
 Meldungsverlauf MeldungsverlaufLesen() {
     Meldungsverlauf v;
     // A log that is not there reads as an empty one.
-    auto zeilen = forms::ZeilenLesen(forms::Datei(Meldungsdatei)).value_or(std::vector<std::string>{});
+    auto zeilen =
+        plattform::ZeilenLesen(plattform::Datei(Meldungsdatei)).value_or(std::vector<std::string>{});
     for (size_t i = 0; i < zeilen.size(); ++i) {
         if (i > 0) v.Text += '\n';
         v.Text += zeilen[i];
@@ -23,7 +24,7 @@ Meldungsverlauf MeldungsverlaufLesen() {
 }
 
 void MeldungslogLeeren() {
-    if (auto log = ListeÖffnen(Meldungsdatei, forms::Modus::Output)) log->Schließen();
+    if (auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Output)) log->Schließen();
 }
 
 std::vector<std::string> MeldungsverlaufDrucktext(bool sortiert, const std::vector<std::string>& zeilen,

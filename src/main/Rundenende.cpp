@@ -1,6 +1,5 @@
 #include "main/Rundenende.h"
 
-#include "forms/Zeitweise.h"
 #include "industry/Neubuchung.h"
 #include "main/Aktienkurse.h"
 #include "main/Ereignisse.h"
@@ -13,6 +12,7 @@
 #include "main/Transportlimits.h"
 #include "main/Unterhalt.h"
 #include "main/Überlauf.h"
+#include "platform/Zeitweise.h"
 #include "services/Bevölkerung.h"
 #include "services/Sättigung.h"
 #include "state/Laufzeit.h"
@@ -32,7 +32,7 @@ void Autospeichern(Rundenkontext& k) {
     if (s.AutoSpeichernZähler < s.AutoSpeichernIntervall) return;
     // The autosave holds the state before anything of this turn end happened.
     {
-        forms::Zeitweise läuft(k.l.AutoSpeichernLäuft, 1);
+        plattform::Zeitweise läuft(k.l.AutoSpeichernLäuft, 1);
         k.fenster.SpielSpeichern();
     }
     s.AutoSpeichernZähler = 0;
@@ -100,8 +100,8 @@ void RundeBeenden(Rundenkontext& k) {
 
     s.HandelsbuchRunde = 0;
     {
-        forms::Zeitweise warenbilder(l.Warenbilder, 0);
-        forms::Zeitweise abschluss(l.Rundenabschluss, 1);
+        plattform::Zeitweise warenbilder(l.Warenbilder, 0);
+        plattform::Zeitweise abschluss(l.Rundenabschluss, 1);
         s.Hintergrund = 0;
         s.Geräusche = 0;
         UnterhaltBezahlen(s);

@@ -5,14 +5,14 @@ struct Spielzustand;
 struct Laufzeit;
 class Meldungen;
 class Fensterdienste;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
 struct Rundenkontext {
     Spielzustand& s;
     Laufzeit& l;
-    forms::Zufall& zufall;
+    plattform::Zufall& zufall;
     Meldungen& ListLauf;
     Fensterdienste& fenster;
 };

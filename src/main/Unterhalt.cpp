@@ -1,7 +1,7 @@
 #include "main/Unterhalt.h"
 
-#include "forms/Zahlen.h"
-#include "forms/Zufall.h"
+#include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 #include "services/Sättigung.h"
 #include "services/Unterhaltssätze.h"
 #include "state/Spielzustand.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
+void UnterhaltBerechnen(Spielzustand& s, plattform::Zufall& zufall) {
     // Units keeping order and escorts pay nothing; more assigned than there are pays nothing either.
     int64_t militär = 0;
     for (Einheitentyp t : Alle<Einheitentyp>())
@@ -26,11 +26,11 @@ void UnterhaltBerechnen(Spielzustand& s, forms::Zufall& zufall) {
     s.Zinssatz = static_cast<int16_t>(zufall.Ziehen(11, 5));
     // The slot that becomes repayable in the coming turn.
     const int32_t anleihe = s.Anleihen[Anleiheplatz(int64_t{s.Runde} + 1)];
-    Setzen(s.Zinsen, forms::Runden(static_cast<double>(int64_t{anleihe} * s.Zinssatz) / 100));
+    Setzen(s.Zinsen, plattform::Runden(static_cast<double>(int64_t{anleihe} * s.Zinssatz) / 100));
     // A bond too small for a whole unit of interest is charged 1, at the rate that matches it.
     if (anleihe != 0 && s.Zinsen == 0) {
         s.Zinsen = 1;
-        Setzen(s.Zinssatz, forms::Runden(100.0 / anleihe));
+        Setzen(s.Zinssatz, plattform::Runden(100.0 / anleihe));
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "forms/Druck.h"
 #include "forms/Fensterbau.h"
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
 #include "main/Meldungslog.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 
 #include <QCollator>
@@ -81,14 +81,14 @@ void frmBMa::MeldungenLaden() {
     const Meldungsverlauf verlauf = MeldungsverlaufLesen();
     rtfMeldungen->setPlainText(Q(verlauf.Text));
     if (verlauf.ZuViele()) {
-        forms::HilfeZeigen("Zu viele Meldungen");
+        plattform::HilfeZeigen("Zu viele Meldungen");
         // Stays off while the window is open, even when the log becomes shorter.
         optSortiert->setEnabled(false);
     } else {
         Sortiert(lstMeldungen, verlauf.Zeilen);
     }
-    lblAdbM->setText(Q(forms::Text(verlauf.Anzahl)));
-    lblNiW->setText(Q(forms::Text(int64_t(meldungen().Anzahl()))));
+    lblAdbM->setText(Q(plattform::Text(verlauf.Anzahl)));
+    lblNiW->setText(Q(plattform::Text(int64_t(meldungen().Anzahl()))));
 }
 
 void frmBMa::cmdAktualisieren_Click() {
@@ -117,7 +117,7 @@ void frmBMa::cmdBMd_Click() {
         for (const QString& z : rtfMeldungen->toPlainText().split('\n')) zeilen.push_back(z.toStdString());
     }
     const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    forms::Druckauftrag auftrag;
+    plattform::Druckauftrag auftrag;
     auftrag.Titel = "Bisherige Meldungen";
     auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());
     forms::Ausdrucken(auftrag);

@@ -6,11 +6,11 @@
 #include "forms/Konventionen.h"
 #include "forms/Titelleiste.h"
 #include "forms/Twips.h"
-#include "forms/Zahlen.h"
 #include "main/Fensterdienste.h"
 #include "main/Lagerpanel.h"
 #include "main/LaufLineAnzeige.h"
 #include "main/Minikarte.h"
+#include "platform/Zahlen.h"
 #include "resources/LumoDLL.h"
 #include "services/Meldungen.h"
 #include "services/Nahrungsinfo.h"
@@ -309,7 +309,7 @@ void frmHaupt::Form_Load() {
         CheckAS->setChecked(true);
         CheckAS_Click();
     }
-    txtAS->setText(Q(forms::Text(s.AutoSpeichernIntervall)));
+    txtAS->setText(Q(plattform::Text(s.AutoSpeichernIntervall)));
 
     cmdHilfeInhalt->Bild(Containerbild(130));
     cmdHilfeIndex->Bild(Containerbild(130));
@@ -331,8 +331,8 @@ void frmHaupt::Form_Load() {
     const QPixmap nichtBesucht = Containerbild(203);
     for (QLabel* mark : imgHaupt) mark->setPixmap(nichtBesucht);
     Feindfarben = {"", "schwarz", "violett", "rot", "orange", "braun"};
-    lblG->setText(Q(forms::Text(s.Geld)));
-    lblR->setText(Q(forms::Text(s.Runde)));
+    lblG->setText(Q(plattform::Text(s.Geld)));
+    lblR->setText(Q(plattform::Text(s.Runde)));
     Laufband.LaufLineStart = 1;
     Laufband.SchaltflächenFärben = 1;
     Übersichtgenerieren();
@@ -344,8 +344,8 @@ void frmHaupt::Form_Load() {
 void frmHaupt::Auffrischen(forms::Anzeige was) {
     using forms::Anzeige;
     const Spielzustand& s = spiel();
-    if (Enthält(was, Anzeige::Geld)) lblG->setText(Q(forms::Text(s.Geld)));
-    if (Enthält(was, Anzeige::Runde)) lblR->setText(Q(forms::Text(s.Runde)));
+    if (Enthält(was, Anzeige::Geld)) lblG->setText(Q(plattform::Text(s.Geld)));
+    if (Enthält(was, Anzeige::Runde)) lblR->setText(Q(plattform::Text(s.Runde)));
     if (Enthält(was, Anzeige::Lager)) LagerbeständeAktualisieren();
     if (Enthält(was, Anzeige::Abteilungsmarken)) AbteilungsmarkenZeigen();
     if (Enthält(was, Anzeige::Lagerpanel)) LagerpanelZeigen(s.LagerbeständeAnzeigen != 0);

@@ -2,13 +2,9 @@
 // save and load, and leaving the game.
 
 #include "forms/Fensterbau.h"
-#include "forms/Hilfe.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
-#include "forms/Zeitweise.h"
 #include "industry/frmIndustrie.h"
 #include "main/Spielspeichern.h"
 #include "main/frmBMa.h"
@@ -18,6 +14,10 @@
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
 #include "military/frmStatistik.h"
+#include "platform/Hilfe.h"
+#include "platform/Host.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeitweise.h"
 #include "services/Meldungen.h"
 #include "shell/Spielladen.h"
 #include "shell/frmInfo.h"
@@ -94,13 +94,13 @@ void frmHaupt::cmdStatistik_Click() {
 
 void frmHaupt::cmdHilfeInhalt_Click() {
     forms::Sanduhr();
-    forms::HilfeZeigen("Inhalt");
+    plattform::HilfeZeigen("Inhalt");
     forms::Normalzeiger();
 }
 
 void frmHaupt::cmdHilfeIndex_Click() {
     forms::Sanduhr();
-    forms::HilfeZeigen("Index");
+    plattform::HilfeZeigen("Index");
     forms::Normalzeiger();
 }
 
@@ -109,11 +109,11 @@ void frmHaupt::cmdInfo_Click() {
 }
 
 void frmHaupt::mnuHilfe1_Click() {
-    forms::HilfeZeigen("Inhalt");
+    plattform::HilfeZeigen("Inhalt");
 }
 
 void frmHaupt::mnuHilfe2_Click() {
-    forms::HilfeZeigen("Index");
+    plattform::HilfeZeigen("Index");
 }
 
 void frmHaupt::mnuInfo_Click() {
@@ -163,12 +163,12 @@ void frmHaupt::CheckAS_Click() {
 }
 
 void frmHaupt::txtAS_LostFocus() {
-    const double wert = forms::Val(txtAS->text().toStdString());
+    const double wert = plattform::Val(txtAS->text().toStdString());
     if (wert < 1) txtAS->setText("1");
-    const int64_t intervall = forms::Runden(forms::Val(txtAS->text().toStdString()));
+    const int64_t intervall = plattform::Runden(plattform::Val(txtAS->text().toStdString()));
     // The interval is a 16-bit count: a larger number is taken as the largest and shown so.
     if (intervall > INT16_MAX) txtAS->setText(QString::number(INT16_MAX));
-    spiel().AutoSpeichernIntervall = forms::Auf16(intervall);
+    spiel().AutoSpeichernIntervall = plattform::Auf16(intervall);
 }
 
 void frmHaupt::CheckKH_Click() {
@@ -202,7 +202,7 @@ void frmHaupt::cmdSpeichern_Click() {
 void frmHaupt::cmdLaden_Click() {
     forms::Sanduhr();
     {
-        forms::Zeitweise läuft(laufzeit().LadenLäuft, 1);
+        plattform::Zeitweise läuft(laufzeit().LadenLäuft, 1);
         SpielLaden();
     }
     // Also after a cancelled load: the running game's map and stocks are drawn anew.
@@ -213,8 +213,8 @@ void frmHaupt::cmdLaden_Click() {
 
 void frmHaupt::NachLadenEinstellen() {
     const Spielzustand& s = spiel();
-    lblG->setText(QString::fromStdString(forms::Text(s.Geld)));
-    lblR->setText(QString::fromStdString(forms::Text(s.Runde)));
+    lblG->setText(QString::fromStdString(plattform::Text(s.Geld)));
+    lblR->setText(QString::fromStdString(plattform::Text(s.Runde)));
     for (Feind e : Alle<Feind>()) {
         cmdFAM[Nr(e)]->setEnabled(s.FeindAktiv[e] != 0 && s.AngegriffenMilitär[e] != 1);
         cmdFAS[Nr(e)]->setEnabled(s.FeindAktiv[e] != 0 && s.AngegriffenSchiffe[e] != 1);
@@ -228,7 +228,7 @@ void frmHaupt::NachLadenEinstellen() {
     lblAS1->setEnabled(autosave);
     txtAS->setEnabled(autosave);
     lblAS2->setEnabled(autosave);
-    txtAS->setText(QString::fromStdString(forms::Text(s.AutoSpeichernIntervall)));
+    txtAS->setText(QString::fromStdString(plattform::Text(s.AutoSpeichernIntervall)));
     TempoÜbernehmen(s.LaufLineTempo);
     AbteilungsmarkenZeigen();
     LaufLineLeeren();
@@ -238,9 +238,9 @@ void frmHaupt::NachLadenEinstellen() {
 // ---- Leaving the game ----
 
 bool frmHaupt::SpielAbbrechen() {
-    const bool ja =
-        forms::host().Meldung("Wollen Sie das aktuelle Spiel wirklich abbrechen?", forms::Knöpfe::JaNein,
-                              forms::Symbol::Keins, "Abbruch?") == forms::Antwort::Ja;
+    const bool ja = plattform::host().Meldung("Wollen Sie das aktuelle Spiel wirklich abbrechen?",
+                                              plattform::Knöpfe::JaNein, plattform::Symbol::Keins,
+                                              "Abbruch?") == plattform::Antwort::Ja;
     if (ja) {
         forms::Show<frmMenü>();
         if (laufzeit().Rückkehrstatus == 1) forms::Unload(*this);

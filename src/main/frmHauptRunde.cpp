@@ -2,13 +2,8 @@
 // the turn end, the battles and the end check ask for.
 
 #include "forms/Fensterbau.h"
-#include "forms/Hilfe.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
-#include "forms/Zeitweise.h"
-#include "forms/Zufall.h"
 #include "industry/frmIndustrie.h"
 #include "main/Angriffe.h"
 #include "main/Fensterdienste.h"
@@ -18,6 +13,11 @@
 #include "main/frmHaupt.h"
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
+#include "platform/Hilfe.h"
+#include "platform/Host.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeitweise.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "shell/frmGewonnen.h"
 #include "shell/frmMenü.h"
@@ -35,8 +35,8 @@ public:
 
     void Sanduhr() override { forms::Sanduhr(); }
     void Normalzeiger() override { forms::Normalzeiger(); }
-    void HilfeZeigen(const std::string& thema) override { forms::HilfeZeigen(thema); }
-    std::string NamenErfragen() override { return forms::NamenErfragen(); }
+    void HilfeZeigen(const std::string& thema) override { plattform::HilfeZeigen(thema); }
+    std::string NamenErfragen() override { return plattform::NamenErfragen(); }
 
     void SpielSpeichern() override { ::SpielSpeichern(); }
     // Its closing closes every building window.
@@ -55,8 +55,8 @@ public:
     bool KeineGeräuscheAngekreuzt() override { return h_.CheckKG->isChecked(); }
     bool KeinenHintergrundAngekreuzt() override { return h_.CheckKH->isChecked(); }
     void GeldUndRundeZeigen(int32_t geld, int32_t runde) override {
-        h_.lblG->setText(QString::fromStdString(forms::Text(geld)));
-        h_.lblR->setText(QString::fromStdString(forms::Text(runde)));
+        h_.lblG->setText(QString::fromStdString(plattform::Text(geld)));
+        h_.lblR->setText(QString::fromStdString(plattform::Text(runde)));
         h_.lblInfo->clear();
     }
     void AngriffsknöpfeFreigeben(Feind e) override {
@@ -94,14 +94,14 @@ std::unique_ptr<Fensterdienste> HauptfensterdiensteFür(frmHaupt& haupt) {
 }
 
 Rundenkontext frmHaupt::Kontext() {
-    return {spiel(), laufzeit(), forms::zufall(), meldungen(), *dienste_};
+    return {spiel(), laufzeit(), plattform::zufall(), meldungen(), *dienste_};
 }
 
 void frmHaupt::cmdRundebeenden_Click() {
     // A modal window of the turn end blocks the button; a nested loop of a message box must not
     // start a second turn end either.
     if (rundeLäuft_) return;
-    forms::Zeitweise läuft(rundeLäuft_, true);
+    plattform::Zeitweise läuft(rundeLäuft_, true);
     Rundenkontext k = Kontext();
     RundeBeenden(k);
 }

@@ -1,10 +1,10 @@
 #include "main/Überlauf.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
 #include "main/Fensterdienste.h"
-#include "services/Listendateien.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "savegame/Code.h"
+#include "services/Listendateien.h"
 #include "services/Zeilenschreiber.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
@@ -75,7 +75,7 @@ void Melden(Fensterdienste& fenster, bool groß, const std::string& bezeichnung)
 
 // The lines a pull drops would go to "überrest.lst" while ÜberlaufKopieren is 1; nothing sets it.
 void Verwerfen(const Laufzeit& l, const std::vector<std::string>& zeilen) {
-    auto rest = ListeÖffnen("überrest.lst", forms::Modus::Append);
+    auto rest = ListeÖffnen("überrest.lst", plattform::Modus::Append);
     if (!rest) return;
     if (l.ÜberlaufKopieren == 1)
         for (const std::string& z : zeilen) ZeileSchreiben(*rest, z);
@@ -84,20 +84,20 @@ void Verwerfen(const Laufzeit& l, const std::vector<std::string>& zeilen) {
 
 // Reads a list through its scratch copy, writes it anew with what `kürzen` keeps, deletes the copy.
 template <class Kürzen> void ListeUmschreiben(const Laufzeit& l, const std::string& name, Kürzen kürzen) {
-    const auto liste = forms::Datei(name);
-    const auto kopie = forms::Datei(name.substr(0, name.size() - 4) + ".tmp");
+    const auto liste = plattform::Datei(name);
+    const auto kopie = plattform::Datei(name.substr(0, name.size() - 4) + ".tmp");
     std::error_code fehler;
-    if (forms::Vorhanden(liste))
+    if (plattform::Vorhanden(liste))
         std::filesystem::copy_file(liste, kopie, std::filesystem::copy_options::overwrite_existing, fehler);
-    std::vector<std::string> zeilen = forms::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
+    std::vector<std::string> zeilen = plattform::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
     std::vector<std::string> verworfen;
     kürzen(zeilen, verworfen);
     Verwerfen(l, verworfen);
-    if (auto neu = ListeÖffnen(name, forms::Modus::Output)) {
+    if (auto neu = ListeÖffnen(name, plattform::Modus::Output)) {
         for (const std::string& z : zeilen) ZeileSchreiben(*neu, z);
         neu->Schließen();
     }
-    forms::Löschen(kopie);
+    plattform::Löschen(kopie);
 }
 
 // The records of turns up to 1000000000 go; the later ones stay, their turn numbers lowered.
@@ -107,10 +107,10 @@ void HandelsbuchKürzen(std::vector<std::string>& zeilen, std::vector<std::strin
     for (const std::string& z : zeilen) {
         const bool rundenzeile = z.rfind("R:", 0) == 0;
         if (rundenzeile) {
-            const auto runde = static_cast<int64_t>(forms::Val(std::string_view(z).substr(2)));
+            const auto runde = static_cast<int64_t>(plattform::Val(std::string_view(z).substr(2)));
             behalten = runde > Großabzug;
             if (behalten) {
-                bleibt.push_back("R:" + forms::Text(runde - Großabzug));
+                bleibt.push_back("R:" + plattform::Text(runde - Großabzug));
                 continue;
             }
         }
@@ -164,10 +164,10 @@ template <class F> void SpielerzählerBesuchen(Spielzustand& s, F&& f) {
 
 template <class F> void FeindzählerBesuchen(Spielzustand& s, int e, F&& f) {
     const auto feindliche = [e](std::string_view rest) {
-        return "Feindliche (" + forms::Text(e) + ") " + std::string(rest);
+        return "Feindliche (" + plattform::Text(e) + ") " + std::string(rest);
     };
     const auto feindlicher = [e](std::string_view rest) {
-        return "Feindlicher (" + forms::Text(e) + ") " + std::string(rest);
+        return "Feindlicher (" + plattform::Text(e) + ") " + std::string(rest);
     };
     for (Einheitentyp t : Alle<Einheitentyp>())
         f(s.Feindeinheiten[t][e], [&, t] { return feindliche(Einheitenname(t)); });

@@ -1,6 +1,6 @@
 #include "map/Farbeditor.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Startwerte.h"
 
 Farbanteile FarbeZerlegen(int32_t farbe) {
@@ -19,7 +19,7 @@ int32_t FarbeBilden(int32_t rot, int32_t grün, int32_t blau) {
 
 Feldeingabe FarbfeldLesen(std::string_view text) {
     Feldeingabe e;
-    double zahl = forms::Val(text);
+    double zahl = plattform::Val(text);
     if (zahl > 255) {
         e.neuerText = "255";
         zahl = 255;
@@ -28,7 +28,7 @@ Feldeingabe FarbfeldLesen(std::string_view text) {
         e.neuerText = "0";
         zahl = 0;
     }
-    e.balken = static_cast<int>(forms::Runden(zahl));
+    e.balken = static_cast<int>(plattform::Runden(zahl));
     return e;
 }
 

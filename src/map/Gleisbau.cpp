@@ -1,6 +1,6 @@
 #include "map/Gleisbau.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 
@@ -61,7 +61,7 @@ Gleisstück SlotStück(int slot) {
 namespace {
 
 std::string Feldtext(int32_t x, int32_t y) {
-    return forms::Text(x) + ", " + forms::Text(y);
+    return plattform::Text(x) + ", " + plattform::Text(y);
 }
 
 // The undo only ever takes rails back: a field that has since changed hands or kind (an enemy's
@@ -80,8 +80,8 @@ bool Gleisbau::Bauauftrag(Spielzustand& s, Meldungen& ListLauf, int32_t x, int32
     kosten_ = 0;
     Leeren();
     Auftragswerkzeug = Gleiswerkzeug;
-    BauX = forms::Auf16(x);
-    BauY = forms::Auf16(y);
+    BauX = plattform::Auf16(x);
+    BauY = plattform::Auf16(y);
     Auftrag a{s, ListLauf};
     GleisLegen(a);
     if (s.Geld >= 0) return false;
@@ -99,8 +99,8 @@ void Gleisbau::GleisLegen(Auftrag& a) {
 
 void Gleisbau::Setzen(Auftrag& a, Gleisstück stück, int32_t x, int32_t y) {
     int32_t& wert = a.s.Kartenfelder[x][y];
-    slots_[Bauslot(stück)] = {KachelVon ? KachelVon(x, y) : int16_t{0}, wert, forms::Auf16(x),
-                              forms::Auf16(y)};
+    slots_[Bauslot(stück)] = {KachelVon ? KachelVon(x, y) : int16_t{0}, wert, plattform::Auf16(x),
+                              plattform::Auf16(y)};
     freigegeben_ = true;
 
     const auto inhalt = FeldwertZerlegen(wert);
@@ -108,8 +108,8 @@ void Gleisbau::Setzen(Auftrag& a, Gleisstück stück, int32_t x, int32_t y) {
     const auto neu = GleiszustandMit(inhalt->Gleiszustand, stück);
     if (!neu) return;
     wert = wert - Basiswert(inhalt->Gleiszustand) + Basiswert(*neu);
-    a.s.Geld = forms::Auf32(int64_t{a.s.Geld} - Gleisstückpreis);
-    kosten_ = forms::Auf32(int64_t{kosten_} + Gleisstückpreis);
+    a.s.Geld = plattform::Auf32(int64_t{a.s.Geld} - Gleisstückpreis);
+    kosten_ = plattform::Auf32(int64_t{kosten_} + Gleisstückpreis);
     a.ListLauf.Dazu(std::string(GleisstückName(stück)) + " auf Feld (" + Feldtext(x, y) + ") gesetzt");
 }
 
@@ -119,7 +119,7 @@ void Gleisbau::Rückgängig(Spielzustand& s, Meldungen& ListLauf) {
         if (!b.Belegt() || !s.Kartenfelder.Enthält(b.x, b.y)) continue;
         int32_t& wert = s.Kartenfelder[b.x][b.y];
         if (!NurGleiseGeändert(wert, b.Vorwert)) continue;
-        if (wert != b.Vorwert && b.Vorwert > 0) s.Geld = forms::Auf32(int64_t{s.Geld} + Gleisstückpreis);
+        if (wert != b.Vorwert && b.Vorwert > 0) s.Geld = plattform::Auf32(int64_t{s.Geld} + Gleisstückpreis);
         wert = b.Vorwert;
         ListLauf.Dazu(std::string(GleisstückName(SlotStück(slot))) + " von Feld (" + Feldtext(b.x, b.y) +
                       ") wieder gelöscht");

@@ -1,7 +1,7 @@
 #include "map/Kachelvorrat.h"
 
-#include "forms/Programmordner.h"
 #include "map/Uebersicht.h"
+#include "platform/Programmordner.h"
 #include "resources/Lumoformat.h"
 
 #include <QColor>
@@ -42,7 +42,7 @@ void Kachelvorrat::Öffnen(const std::string& pfad) {
     if (pfad == pfad_ && kennung == kennung_) return;
     pfad_ = pfad;
     kennung_ = kennung;
-    bytes_ = forms::DateiLesen(pfad).value_or(std::string());
+    bytes_ = plattform::DateiLesen(pfad).value_or(std::string());
     bilder_.clear();
 }
 

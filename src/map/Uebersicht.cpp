@@ -1,6 +1,6 @@
 #include "map/Uebersicht.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 
@@ -11,7 +11,7 @@ namespace {
 int Ziffern(int32_t Feld) {
     const std::string text = " " + std::to_string(Feld);
     const size_t ab = Feld < 10000 ? 2 : 3;
-    return ab < text.size() ? static_cast<int>(forms::Val(text.substr(ab))) : 0;
+    return ab < text.size() ? static_cast<int>(plattform::Val(text.substr(ab))) : 0;
 }
 
 // The kind index of a value, by the class's own reading: the top four rail states by their band

@@ -2,13 +2,13 @@
 
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
+#include "platform/Host.h"
 #include "resources/LumoDLL.h"
 #include "state/Feldwert.h"
 #include "state/Laufzeit.h"
@@ -180,11 +180,11 @@ void frmFdÜä::cmdOK_Click() {
     hide();
     if (frmÜbersicht* ü = forms::IfLoaded<frmÜbersicht>()) {
         ü->hide();
-        const forms::Antwort a = forms::host().Meldung(
+        const plattform::Antwort a = plattform::host().Meldung(
             "Die Änderungen werden erst nach einem erneuten Laden der Übersicht wirksam. Soll diese jetzt "
             "geschlossen und neu aufgerufen werden?",
-            forms::Knöpfe::JaNein, forms::Symbol::Frage, "Übersicht neu laden?");
-        if (a == forms::Antwort::Ja) {
+            plattform::Knöpfe::JaNein, plattform::Symbol::Frage, "Übersicht neu laden?");
+        if (a == plattform::Antwort::Ja) {
             l.ÜbersichtSchließen = 1;
             forms::Unload(*ü);
             l.ÜbersichtSchließen = 0;

@@ -2,17 +2,17 @@
 
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
-#include "forms/Zeitweise.h"
 #include "map/Gleisfeldzählung.h"
 #include "map/Kachelansicht.h"
 #include "map/Kachelvorrat.h"
 #include "map/Uebersicht.h"
 #include "map/frmÜbersicht.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeitweise.h"
 #include "resources/LumoDLL.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
@@ -67,7 +67,7 @@ constexpr int Tastenschritt[] = {102, 100, 98, 104}; // keypad 6, 4, 2, 8
 
 void KartenfensterSchließen() {
     forms::Unload<frmKarte>();
-    forms::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
+    plattform::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
 }
 
@@ -352,7 +352,7 @@ void frmKarte::Img_Click(int Index) {
     BaulabelsZeigen();
     GeldZeigen();
     fraBilder->update();
-    if (zuWenigGeld) forms::HilfeZeigen("Nicht genügend Geld (Gleise)");
+    if (zuWenigGeld) plattform::HilfeZeigen("Nicht genügend Geld (Gleise)");
 }
 
 void frmKarte::Img_MouseMove(int Index) {

@@ -5,9 +5,9 @@
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
-#include "forms/Zahlen.h"
 #include "map/frmFdÜä.h"
 #include "map/frmKarte.h"
+#include "platform/Zahlen.h"
 #include "resources/LumoDLL.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -178,8 +178,8 @@ void frmÜbersicht::Zeichnen() {
     Rahmen = {};
     if (MitRahmen()) {
         if (const frmKarte* karte = forms::IfLoaded<frmKarte>()) {
-            laufzeit().SichtfensterX = forms::Auf16(karte->cmd1Tag());
-            laufzeit().SichtfensterY = forms::Auf16(karte->cmd2Tag());
+            laufzeit().SichtfensterX = plattform::Auf16(karte->cmd1Tag());
+            laufzeit().SichtfensterY = plattform::Auf16(karte->cmd2Tag());
             RahmenZeichnen(laufzeit().SichtfensterX, laufzeit().SichtfensterY);
         }
     }

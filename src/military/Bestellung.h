@@ -3,7 +3,7 @@
 // inputs (never below what is booked, so a debt only blocks a rise), the order stored, the inputs
 // of the difference taken or given back, and one line when the order changed.
 
-#include "forms/Auftragsregel.h"
+#include "platform/Auftragsregel.h"
 
 #include <cstdint>
 #include <span>
@@ -11,5 +11,5 @@
 
 class Meldungen;
 
-forms::Abstufung Bestellen(std::span<const forms::Grenze> eingänge, int32_t& auftrag, int64_t wunsch,
-                           int64_t gebucht, std::string_view meldung, Meldungen& ListLauf);
+plattform::Abstufung Bestellen(std::span<const plattform::Grenze> eingänge, int32_t& auftrag, int64_t wunsch,
+                               int64_t gebucht, std::string_view meldung, Meldungen& ListLauf);

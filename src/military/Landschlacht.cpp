@@ -1,6 +1,6 @@
 #include "military/Landschlacht.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 
@@ -112,7 +112,7 @@ Landseite KämpfendeEinheiten(const Spielzustand& s, int partei) {
     return seite;
 }
 
-Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
+Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,
                                                               Meldungen& ListLauf, int erste, int zweite) {
     return SchlachtVorbereiten<Landschlachtergebnis>(
         s, s.KampfverlaufMilitär, erste, zweite, "Einheiten",
@@ -123,7 +123,7 @@ Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, f
         });
 }
 
-Landschlachtergebnis Landschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,
+Landschlachtergebnis Landschlacht(Spielzustand& s, plattform::Zufall& zufall, Meldungen& ListLauf, int erste,
                                   int zweite, const Landseite& angreifer, const Landseite& verteidiger) {
     const int64_t AngreiferStärke = Stärke(angreifer, true);
     const int64_t VerteidigerStärke = Stärke(verteidiger, false);

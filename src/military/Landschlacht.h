@@ -9,7 +9,7 @@
 #include <string>
 
 class Meldungen;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -37,10 +37,10 @@ Landseite KämpfendeEinheiten(const Spielzustand& s, int partei);
 // LandschlachtVorbereiten: forms both sides, repairs an empty side (the order-keeping assignment is
 // dissolved, or the enemy percent set back to 100) until the third empty side found refuses the
 // battle, then counts the battle in KampfverlaufMilitär and resolves it. What a repair changed stays.
-Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
+Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,
                                                               Meldungen& ListLauf, int erste, int zweite);
 
 // Landschlacht: decides a battle of two sides that both hold units, books the losses and the won and
 // lost battles, and queues the loss lines of the attacker, then of the defender.
-Landschlachtergebnis Landschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,
+Landschlachtergebnis Landschlacht(Spielzustand& s, plattform::Zufall& zufall, Meldungen& ListLauf, int erste,
                                   int zweite, const Landseite& angreifer, const Landseite& verteidiger);

@@ -4,7 +4,7 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Laufzeit.h"
 
 namespace {
@@ -95,5 +95,5 @@ QLabel* Militärgebäude::Wert(QWidget* seite, int left, int top, int breite) {
 }
 
 void Militärgebäude::Zahl(QLabel* l, int64_t wert) {
-    l->setText(QString::fromStdString(forms::Text(wert)));
+    l->setText(QString::fromStdString(plattform::Text(wert)));
 }

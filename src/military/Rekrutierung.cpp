@@ -35,15 +35,16 @@ Rekrutierung Rekrutieren(Spielzustand& s, Einheitentyp t, int64_t wunsch, int64_
                          Meldungen& ListLauf) {
     const Einheitenart& art = EinheitenartVon(t);
     // In this order: the worker with his labour, Waffen, Pferde where the unit rides, Geld.
-    std::vector<forms::Grenze> g{
-        forms::Grenze::Eingänge({forms::Von(s.Arbeiter[art.arbeiter], 1),
-                                 forms::Von(s.VerfügbareArbeitskräfte, Arbeitskräfte(art.arbeiter))}),
-        forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Waffen], art.waffen)})};
+    std::vector<plattform::Grenze> g{
+        plattform::Grenze::Eingänge({plattform::Von(s.Arbeiter[art.arbeiter], 1),
+                                     plattform::Von(s.VerfügbareArbeitskräfte, Arbeitskräfte(art.arbeiter))}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Waffen], art.waffen)})};
     if (art.pferde > 0)
-        g.push_back(forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Pferde], art.pferde)}));
-    g.push_back(forms::Grenze::Eingänge({forms::Von(s.Geld, art.geld)}));
+        g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Pferde], art.pferde)}));
+    g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Geld, art.geld)}));
 
-    const forms::Abstufung a = Bestellen(g, s.Einheitenausbildung[t], wunsch, gebucht, art.meldung, ListLauf);
+    const plattform::Abstufung a =
+        Bestellen(g, s.Einheitenausbildung[t], wunsch, gebucht, art.meldung, ListLauf);
     Rekrutierung r;
     r.wert = a.wert;
     r.arbeiter = a.Markiert(0);

@@ -34,12 +34,12 @@ int32_t Instandhaltung(const Schiffsart& a) {
 Schiffsbestellung SchiffeBauen(Spielzustand& s, Schiffstyp t, int64_t wunsch, int64_t gebucht,
                                Meldungen& ListLauf) {
     const Schiffsart& art = SchiffsartVon(t);
-    std::vector<forms::Grenze> g{
-        forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Stoff], art.stoff)}),
-        forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Bauholz], art.bauholz)})};
+    std::vector<plattform::Grenze> g{
+        plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Stoff], art.stoff)}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Bauholz], art.bauholz)})};
     if (IstKriegsschiff(t))
-        g.push_back(forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Waffen], art.waffen)}));
+        g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Waffen], art.waffen)}));
 
-    const forms::Abstufung a = Bestellen(g, s.Schiffbau[t], wunsch, gebucht, art.meldung, ListLauf);
+    const plattform::Abstufung a = Bestellen(g, s.Schiffbau[t], wunsch, gebucht, art.meldung, ListLauf);
     return {a.wert, a.Markiert(0), a.Markiert(1), IstKriegsschiff(t) && a.Markiert(2)};
 }

@@ -1,6 +1,6 @@
 #include "military/Schlacht.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Bezeichnungen.h"
@@ -28,12 +28,12 @@ void SchlachtZählen(Reihe<Rundenzähler, 0, 5>& verlauf, int erste, int zweite)
     Dazu(verlauf[feind][1], 1);
 }
 
-bool AngreiferGewinntGleichstand(forms::Zufall& zufall) {
+bool AngreiferGewinntGleichstand(plattform::Zufall& zufall) {
     return zufall.Ziehen(2, 1) == 2;
 }
 
 std::vector<int64_t> Siegerverluste(int64_t budget, const std::vector<int64_t>& gebracht,
-                                    const std::vector<int64_t>& kampfkraft, forms::Zufall& zufall) {
+                                    const std::vector<int64_t>& kampfkraft, plattform::Zufall& zufall) {
     const int n = static_cast<int>(gebracht.size());
     std::vector<int64_t> verlust(gebracht.size(), 0);
     for (;;) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 class Meldungen;
@@ -32,13 +32,13 @@ bool PaarKannKämpfen(const Spielzustand& s, int erste, int zweite);
 void SchlachtZählen(Reihe<Rundenzähler, 0, 5>& verlauf, int erste, int zweite);
 
 // Equal strengths: 1 or 2 with even odds; 2 lets the attacker win.
-bool AngreiferGewinntGleichstand(forms::Zufall& zufall);
+bool AngreiferGewinntGleichstand(plattform::Zufall& zufall);
 
 // The winner's losses: a type drawn at random loses the budget's worth of units (replacing what an
 // earlier draw of it set), capped at what the winner brought; the first type worth more than the
 // budget left ends the draw, with a loss of 0.
 std::vector<int64_t> Siegerverluste(int64_t budget, const std::vector<int64_t>& gebracht,
-                                    const std::vector<int64_t>& kampfkraft, forms::Zufall& zufall);
+                                    const std::vector<int64_t>& kampfkraft, plattform::Zufall& zufall);
 
 // lblGV of both result windows: "gewonnen!" when the attacker won, else "verloren!".
 std::string Ausgangstext(bool angreiferGewonnen);

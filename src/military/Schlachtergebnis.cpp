@@ -4,8 +4,8 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
 #include "military/Schlacht.h"
+#include "platform/Zahlen.h"
 
 #include <QFrame>
 
@@ -91,5 +91,5 @@ void Schlachtergebnisfenster::Kopf(bool angreiferGewonnen, const std::string& an
 }
 
 void Schlachtergebnisfenster::Zahl(QLabel* l, int64_t wert) {
-    l->setText(QString::fromStdString(forms::Text(wert)));
+    l->setText(QString::fromStdString(plattform::Text(wert)));
 }

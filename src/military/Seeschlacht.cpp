@@ -1,6 +1,6 @@
 #include "military/Seeschlacht.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 
@@ -88,7 +88,7 @@ Flotte KämpfendeSchiffe(const Spielzustand& s, int partei) {
     return flotte;
 }
 
-Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
+Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,
                                                             Meldungen& ListLauf, int erste, int zweite) {
     return SchlachtVorbereiten<Seeschlachtergebnis>(
         s, s.KampfverlaufSchiffe, erste, zweite, "Schiffe",
@@ -99,7 +99,7 @@ Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, for
         });
 }
 
-Seeschlachtergebnis Seeschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,
+Seeschlachtergebnis Seeschlacht(Spielzustand& s, plattform::Zufall& zufall, Meldungen& ListLauf, int erste,
                                 int zweite, const Flotte& angreifer, const Flotte& verteidiger) {
     const int64_t StärkeAngreifer = Stärke(angreifer);
     const int64_t StärkeVerteidiger = Stärke(verteidiger);

@@ -9,7 +9,7 @@
 #include <string>
 
 class Meldungen;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -36,10 +36,10 @@ Flotte KämpfendeSchiffe(const Spielzustand& s, int partei);
 // SeeschlachtVorbereiten: forms both fleets, repairs an empty fleet (the escorts are released, or
 // the enemy percent set back to 100) until the third empty fleet found refuses the battle, then
 // counts the battle in KampfverlaufSchiffe and resolves it. What a repair changed stays.
-Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, forms::Zufall& zufall,
+Schlachtbericht<Seeschlachtergebnis> SeeschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,
                                                             Meldungen& ListLauf, int erste, int zweite);
 
 // Seeschlacht: decides a battle of two fleets that both hold warships, books the losses and the won
 // and lost battles, and queues the loss lines of the attacker, then of the defender.
-Seeschlachtergebnis Seeschlacht(Spielzustand& s, forms::Zufall& zufall, Meldungen& ListLauf, int erste,
+Seeschlachtergebnis Seeschlacht(Spielzustand& s, plattform::Zufall& zufall, Meldungen& ListLauf, int erste,
                                 int zweite, const Flotte& angreifer, const Flotte& verteidiger);

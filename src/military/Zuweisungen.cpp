@@ -1,6 +1,6 @@
 #include "military/Zuweisungen.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Bevölkerung.h"
 #include "services/Frachtraum.h"
 #include "services/Meldungen.h"
@@ -37,7 +37,7 @@ struct Bedarfstexte {
 };
 
 std::string Bedarfszeile(int64_t fehlend, const Bedarfstexte& t) {
-    if (fehlend > 1) return "Es sind noch" + forms::Str(fehlend) + std::string(t.mehrere);
+    if (fehlend > 1) return "Es sind noch" + plattform::Str(fehlend) + std::string(t.mehrere);
     if (fehlend == 1) return std::string(t.einer);
     return std::string(t.genug);
 }

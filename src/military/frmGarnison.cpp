@@ -5,8 +5,8 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
 #include "military/Rekrutierung.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Unterhaltssätze.h"
 #include "state/Bezeichnungen.h"
@@ -174,7 +174,7 @@ void frmGarnison::SliderEinheit_Change(Einheitentyp t) {
     Engpässe(r.arbeiter, EinheitenartVon(t).arbeiter, r.waffen, r.pferde, r.geld);
     Zahl(lblEinheit[t], r.wert);
     forms::Auffrischen(forms::Anzeige::Arbeitskräfte | forms::Anzeige::Arbeiter | forms::Anzeige::Geld);
-    regler->Tag(forms::Auf32(r.wert));
+    regler->Tag(plattform::Auf32(r.wert));
     // Recruiting takes workers, so fewer units may be needed to keep order.
     OrdnungAktualisieren();
     forms::Auffrischen(forms::Anzeige::Lager);

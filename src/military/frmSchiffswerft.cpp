@@ -5,8 +5,8 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
 #include "military/Schiffsbau.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
@@ -184,7 +184,7 @@ void frmSchiffswerft::SliderSchiff_Change(Schiffstyp t) {
     Line2->setVisible(b.bauholz);
     Line3->setVisible(b.waffen);
     Zahl(lblSchiff[t], b.wert);
-    regler->Tag(forms::Auf32(b.wert));
+    regler->Tag(plattform::Auf32(b.wert));
     forms::Auffrischen(forms::Anzeige::Lager);
 }
 

@@ -3,7 +3,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
 
@@ -28,7 +28,7 @@ QLabel* Zeile(QWidget* fläche, const QString& text, int left, int top, int name
 }
 
 void Zahl(QLabel* l, int64_t wert) {
-    l->setText(QString::fromStdString(forms::Text(wert)));
+    l->setText(QString::fromStdString(plattform::Text(wert)));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "resources/LumoDLL.h"
 
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "resources/Lumoformat.h"
 
 #include <cstdio>
@@ -27,8 +27,8 @@ std::string LumoDLL::LumoString(const std::string& RessourceFile, int32_t ID) {
 }
 
 void LumoDLL::LumoFile(const std::string& RessourceFile, int32_t ID, const std::string& DestinationFile) {
-    const std::filesystem::path ziel =
-        DestinationFile.empty() ? forms::Programmordner() / "temp" : std::filesystem::path(DestinationFile);
+    const std::filesystem::path ziel = DestinationFile.empty() ? plattform::Programmordner() / "temp"
+                                                               : std::filesystem::path(DestinationFile);
     const std::string bytes = LumoString(RessourceFile, ID);
     std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
     aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -52,8 +52,8 @@ LumoDLL& lumoDLL() {
 }
 
 std::string TarvoLumo() {
-    return forms::Datei("Tarvo.lumo").string();
+    return plattform::Datei("Tarvo.lumo").string();
 }
 std::string TutorialLumo() {
-    return forms::Datei("Tutorial.lumo").string();
+    return plattform::Datei("Tutorial.lumo").string();
 }

@@ -1,6 +1,6 @@
 #include "savegame/Code.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <optional>
 
@@ -35,7 +35,7 @@ static_assert(Codierungszahl >= 0 && Codierungszahl <= Code::HöchsteZahl);
 
 // The leading number of a few characters of the line, in 16 bits; nothing when it does not fit.
 std::optional<int64_t> Zahl16(std::string_view text) {
-    const int64_t wert = forms::Runden(forms::Val(text));
+    const int64_t wert = plattform::Runden(plattform::Val(text));
     if (wert < INT16_MIN || wert > INT16_MAX) return std::nullopt;
     return wert;
 }
@@ -52,7 +52,7 @@ Code::Code() : salzquelle_(eigene_) {
     eigene_.Randomize();
 }
 
-Code::Code(forms::Zufall& salzquelle) : salzquelle_(salzquelle) {}
+Code::Code(plattform::Zufall& salzquelle) : salzquelle_(salzquelle) {}
 
 std::string Code::Codieren(std::string_view Zeichen, int16_t Zahl) {
     if (Zeichen.empty()) return "";
@@ -67,12 +67,12 @@ std::string Code::Codieren(std::string_view Zeichen, int16_t Zahl) {
         if (wert > Umbruchgrenze) wert -= Umbruchgrenze;
         const int summe = Zahl + wert;
         const int quotient = summe / Teiler;
-        gruppen += forms::MitNullen(summe - quotient * Teiler, 3);
-        gruppen += forms::Text(quotient);
+        gruppen += plattform::MitNullen(summe - quotient * Teiler, 3);
+        gruppen += plattform::Text(quotient);
     }
 
     // The salt's digits go between the first three group digits.
-    const std::string salztext = forms::MitNullen(salz, 3);
+    const std::string salztext = plattform::MitNullen(salz, 3);
     std::string zeile;
     zeile.reserve(gruppen.size() + 3);
     for (int i = 0; i < 3; ++i) {
@@ -98,7 +98,7 @@ std::optional<std::string> Code::Entschlüsseln(std::string_view Zeichen, int16_
     rest += Stück(Zeichen, 7, std::string_view::npos);
 
     const auto salz = Zahl16(salztext);
-    const int64_t anzahl = forms::Runden(static_cast<double>(rest.size()) / 4.0);
+    const int64_t anzahl = plattform::Runden(static_cast<double>(rest.size()) / 4.0);
     if (!salz || anzahl > HöchsteLänge) return std::nullopt;
 
     std::string text;

@@ -3,7 +3,7 @@
 // text becomes a line of decimal digits and back, keyed by a code number and salted afresh for
 // every line, so that any text fits one line of a text file.
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,7 @@ public:
     // random source, so that a save does not disturb the draws of a turn.
     Code();
     // Salts from the given source (tests pin the salt with it).
-    explicit Code(forms::Zufall& salzquelle);
+    explicit Code(plattform::Zufall& salzquelle);
     Code(const Code&) = delete;
     Code& operator=(const Code&) = delete;
 
@@ -45,8 +45,8 @@ public:
     std::string Version() const { return "1.3"; }
 
 private:
-    forms::Uhrzufall eigene_;
-    forms::Zufall& salzquelle_;
+    plattform::Uhrzufall eigene_;
+    plattform::Zufall& salzquelle_;
 };
 
 // The program-wide scrambler.

@@ -1,8 +1,8 @@
 #include "savegame/Ladevorgang.h"
 
-#include "forms/Hilfe.h"
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
+#include "platform/Hilfe.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "savegame/Ladefenster.h"
 #include "savegame/Speichervorgang.h"
@@ -20,22 +20,22 @@ std::string KeinSpielstandText(const std::string& name, int64_t zeile, const std
 
 bool SpielLadenAusführen(Ladefenster& fenster) {
     const std::filesystem::path pfad =
-        forms::host().ÖffnenDialog(forms::Programmordner().string(), Spielstandfilter);
+        plattform::host().ÖffnenDialog(plattform::Programmordner().string(), Spielstandfilter);
     if (pfad.empty()) {
         fenster.NichtsGeladen();
         return false;
     }
-    const auto inhalt = forms::DateiLesen(pfad);
+    const auto inhalt = plattform::DateiLesen(pfad);
     if (!inhalt) {
-        forms::HilfeZeigen(DateiFehltThema);
+        plattform::HilfeZeigen(DateiFehltThema);
         fenster.NichtsGeladen();
         return false;
     }
     Spielstandlesung lesung = SpielstandLesen(*inhalt, code());
     if (!lesung) {
-        forms::host().Meldung(
+        plattform::host().Meldung(
             KeinSpielstandText(pfad.filename().string(), lesung.Fehler.Zeile, lesung.Fehler.Grund),
-            forms::Knöpfe::OK, forms::Symbol::Ausruf, "Spiel laden");
+            plattform::Knöpfe::OK, plattform::Symbol::Ausruf, "Spiel laden");
         fenster.NichtsGeladen();
         return false;
     }

@@ -1,13 +1,13 @@
 #include "savegame/Speichervorgang.h"
 
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
-#include "services/Zeilenschreiber.h"
 #include "services/Meldungen.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -16,9 +16,9 @@
 namespace {
 
 std::filesystem::path Zieldatei() {
-    if (laufzeit().AutoSpeichernLäuft != 0) return forms::Datei(Autospeicherdatei);
+    if (laufzeit().AutoSpeichernLäuft != 0) return plattform::Datei(Autospeicherdatei);
     std::filesystem::path pfad =
-        forms::host().SpeichernDialog(forms::Programmordner().string(), Spielstandfilter);
+        plattform::host().SpeichernDialog(plattform::Programmordner().string(), Spielstandfilter);
     if (!pfad.empty() && !pfad.has_extension()) pfad += ".sav";
     return pfad;
 }
@@ -38,8 +38,8 @@ void SpielSpeichernAusführen(Meldungen& ListLauf) {
         auto ziel = SpeicherzielFür(pfad);
         // A file that cannot be created is no full disk: the game goes on, also in the turn end.
         if (!ziel->Öffnen()) {
-            forms::host().Meldung(NichtGespeichertText(pfad.string()), forms::Knöpfe::OK,
-                                  forms::Symbol::Ausruf, "Spiel speichern");
+            plattform::host().Meldung(NichtGespeichertText(pfad.string()), plattform::Knöpfe::OK,
+                                      plattform::Symbol::Ausruf, "Spiel speichern");
             return;
         }
         if (ziel->Schreiben(text) && ziel->Festschreiben()) return;

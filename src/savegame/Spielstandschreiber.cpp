@@ -1,6 +1,6 @@
 #include "savegame/Spielstandschreiber.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "savegame/Code.h"
 #include "savegame/Spielstandformat.h"
 
@@ -14,13 +14,13 @@ public:
         Verschlüsselt(Spielstandformat);
         Wert(kartenname);
     }
-    void Wert(const int32_t& v) { Verschlüsselt(forms::Text(v)); }
-    void Wert(const int16_t& v) { Verschlüsselt(forms::Text(v)); }
+    void Wert(const int32_t& v) { Verschlüsselt(plattform::Text(v)); }
+    void Wert(const int16_t& v) { Verschlüsselt(plattform::Text(v)); }
     void Wert(const Spielstand& v) { Wert(static_cast<int16_t>(v)); }
     // Texts lose their outer blanks.
-    void Wert(const std::string& v) { Verschlüsselt(forms::Trim(v)); }
+    void Wert(const std::string& v) { Verschlüsselt(plattform::Trim(v)); }
     bool Zusatzwerte() const { return true; }
-    void Klar(const int32_t& v) { Zeile(forms::Text(v)); }
+    void Klar(const int32_t& v) { Zeile(plattform::Text(v)); }
     void Karte(const Spielzustand& s) {
         std::string& t = text_;
         t.reserve(t.size() + size_t(Feldzeichen) * size_t(s.Kartenbreite) * size_t(s.Kartenhöhe) + 4);
@@ -28,7 +28,7 @@ public:
             for (int32_t x = 1; x <= s.Kartenbreite; ++x) {
                 const int32_t wert = s.Kartenfelder[x][y];
                 if (wert < 10000) t += '0';
-                t += forms::Text(wert);
+                t += plattform::Text(wert);
             }
         t += "\r\n";
         Zeile("");

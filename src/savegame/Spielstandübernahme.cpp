@@ -1,22 +1,23 @@
 #include "savegame/Spielstandübernahme.h"
 
-#include "forms/Programmordner.h"
-#include "services/Arbeitsdateien.h"
+#include "platform/Programmordner.h"
 #include "savegame/Spielstandformat.h"
-#include "services/Zeilenschreiber.h"
+#include "services/Arbeitsdateien.h"
 #include "services/Listendateien.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Laufzeit.h"
 
 Arbeitslisten ArbeitslistenLesen() {
     Arbeitslisten listen;
     for (size_t i = 0; i < Arbeitsdateien.size(); ++i)
-        listen[i] = forms::ZeilenLesen(forms::Datei(Arbeitsdateien[i])).value_or(std::vector<std::string>{});
+        listen[i] =
+            plattform::ZeilenLesen(plattform::Datei(Arbeitsdateien[i])).value_or(std::vector<std::string>{});
     return listen;
 }
 
 void ArbeitslistenSchreiben(const Arbeitslisten& listen) {
     for (size_t i = 0; i < Arbeitsdateien.size(); ++i) {
-        auto datei = ListeÖffnen(Arbeitsdateien[i], forms::Modus::Output);
+        auto datei = ListeÖffnen(Arbeitsdateien[i], plattform::Modus::Output);
         if (!datei) continue;
         ZeilenSchreiben(*datei, listen[i]);
         datei->Schließen();

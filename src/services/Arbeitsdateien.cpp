@@ -1,7 +1,7 @@
 #include "services/Arbeitsdateien.h"
 
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 void ArbeitsdateienLöschen() {
-    for (std::string_view name : Arbeitsdateien) forms::Löschen(forms::Datei(name));
+    for (std::string_view name : Arbeitsdateien) plattform::Löschen(plattform::Datei(name));
 }

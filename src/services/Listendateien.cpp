@@ -1,17 +1,17 @@
 #include "services/Listendateien.h"
 
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "services/Zeilenschreiber.h"
 
-std::unique_ptr<forms::Ausgabedatei> ListeÖffnen(std::string_view name, forms::Modus modus) {
+std::unique_ptr<plattform::Ausgabedatei> ListeÖffnen(std::string_view name, plattform::Modus modus) {
     for (;;) {
-        if (auto datei = forms::Ausgabedatei::Öffnen(forms::Datei(name), modus)) return datei;
+        if (auto datei = plattform::Ausgabedatei::Öffnen(plattform::Datei(name), modus)) return datei;
         if (!SchreibfehlerBehandeln()) return nullptr;
     }
 }
 
 void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen) {
-    auto datei = ListeÖffnen(name, forms::Modus::Append);
+    auto datei = ListeÖffnen(name, plattform::Modus::Append);
     if (!datei) return;
     for (const std::string& zeile : zeilen) ZeileSchreiben(*datei, zeile);
     datei->Schließen();

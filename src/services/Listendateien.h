@@ -2,7 +2,7 @@
 // Opening the turn end's list files in the program folder. A file that cannot be opened is a write
 // error like any other: the write-error dialog lets the player free space and retry, or ends the game.
 
-#include "forms/Ausgabedatei.h"
+#include "platform/Ausgabedatei.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // The open file, or nothing when the write-error dialog is already open (a write from a timer).
-std::unique_ptr<forms::Ausgabedatei> ListeÖffnen(std::string_view name, forms::Modus modus);
+std::unique_ptr<plattform::Ausgabedatei> ListeÖffnen(std::string_view name, plattform::Modus modus);
 
 // Appends the lines through the line writer and closes the file.
 void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen);

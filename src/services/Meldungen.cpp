@@ -1,8 +1,8 @@
 #include "services/Meldungen.h"
 
-#include "forms/Zahlen.h"
-#include "services/Zeilenschreiber.h"
+#include "platform/Zahlen.h"
 #include "services/Listendateien.h"
+#include "services/Zeilenschreiber.h"
 
 void Meldungen::Dazu(std::string zeile) {
     zeilen_.push_back(std::move(zeile));
@@ -11,7 +11,7 @@ void Meldungen::Dazu(std::string zeile) {
 void Meldungen::Dazu(std::string_view text, int64_t zahl) {
     std::string zeile(text);
     zeile += ' ';
-    zeile += forms::Text(zahl);
+    zeile += plattform::Text(zahl);
     zeilen_.push_back(std::move(zeile));
 }
 
@@ -29,7 +29,7 @@ Meldungen& meldungen() {
 
 void WarteschlangeProtokollieren(Meldungen& ListLauf) {
     if (ListLauf.Leer()) return;
-    auto log = ListeÖffnen(Meldungsdatei, forms::Modus::Append);
+    auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Append);
     if (!log) return;
     while (!ListLauf.Leer()) {
         if (!ZeileSchreiben(*log, ListLauf.Zeile(0))) break;

@@ -3,17 +3,17 @@
 // saturating at its ends: a value can come near a limit before the overflow guard pulls it back, and
 // it must never wrap round into a false debt or a negative stock.
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <algorithm>
 #include <cstdint>
 
 template <class T> void Dazu(T& feld, int64_t wert) {
-    feld = forms::Sättigen<T>(static_cast<int64_t>(feld) + wert);
+    feld = plattform::Sättigen<T>(static_cast<int64_t>(feld) + wert);
 }
 
 template <class T> void Setzen(T& feld, int64_t wert) {
-    feld = forms::Sättigen<T>(wert);
+    feld = plattform::Sättigen<T>(wert);
 }
 
 // A running sum of products of two 32-bit values (price × amount) is held within ±2^61, far beyond

@@ -1,7 +1,7 @@
 #include "services/Zeilenschreiber.h"
 
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 #include "services/Arbeitsdateien.h"
 
 #include <string>
@@ -36,21 +36,21 @@ bool SchreibfehlerdialogOffen() {
 bool SchreibfehlerBehandeln() {
     if (dialogOffen) return false;
     Dialogsperre sperre;
-    forms::host().DateimanagerStarten(forms::Programmordner().string());
-    const forms::Antwort antwort =
-        forms::host().Meldung(Schreibfehlertext(), forms::Knöpfe::WiederholenAbbrechen, forms::Symbol::Keins,
-                              "Fehler beim Schreiben in Datei!");
-    if (antwort != forms::Antwort::Wiederholen) {
-        forms::AlleDateienSchließen();
+    plattform::host().DateimanagerStarten(plattform::Programmordner().string());
+    const plattform::Antwort antwort =
+        plattform::host().Meldung(Schreibfehlertext(), plattform::Knöpfe::WiederholenAbbrechen,
+                                  plattform::Symbol::Keins, "Fehler beim Schreiben in Datei!");
+    if (antwort != plattform::Antwort::Wiederholen) {
+        plattform::AlleDateienSchließen();
         ArbeitsdateienLöschen();
-        forms::host().Beenden(0);
+        plattform::host().Beenden(0);
     }
     return true;
 }
 
 namespace {
 
-bool Schreiben(forms::Ausgabedatei& datei, const std::string& bytes) {
+bool Schreiben(plattform::Ausgabedatei& datei, const std::string& bytes) {
     // While the dialog waits, a write from a timer would land before the line being retried.
     if (dialogOffen) return false;
     while (!datei.Schreiben(bytes))
@@ -60,13 +60,13 @@ bool Schreiben(forms::Ausgabedatei& datei, const std::string& bytes) {
 
 } // namespace
 
-bool ZeileSchreiben(forms::Ausgabedatei& datei, std::string_view Wert) {
+bool ZeileSchreiben(plattform::Ausgabedatei& datei, std::string_view Wert) {
     std::string zeile(Wert);
     zeile += "\r\n";
     return Schreiben(datei, zeile);
 }
 
-bool ZeilenSchreiben(forms::Ausgabedatei& datei, const std::vector<std::string>& Werte) {
+bool ZeilenSchreiben(plattform::Ausgabedatei& datei, const std::vector<std::string>& Werte) {
     std::string zeilen;
     for (const std::string& wert : Werte) (zeilen += wert) += "\r\n";
     return zeilen.empty() || Schreiben(datei, zeilen);

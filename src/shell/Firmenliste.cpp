@@ -1,8 +1,8 @@
 #include "shell/Firmenliste.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
-#include "forms/Zufall.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 #include "shell/Startdateien.h"
 #include "state/Spielzustand.h"
 
@@ -10,7 +10,7 @@
 
 Firmenprüfung FirmenlistePrüfen(const std::vector<std::string>& zeilen) {
     if (zeilen.empty()) return {std::nullopt, "Die Datei ist leer."};
-    const int16_t n = forms::Auf16(forms::Runden(forms::Val(zeilen[0])));
+    const int16_t n = plattform::Auf16(plattform::Runden(plattform::Val(zeilen[0])));
     if (n < 1) return {std::nullopt, "Die erste Zeile gibt keine Anzahl von Namen an."};
     Firmenliste liste;
     const size_t vorhanden = zeilen.size() - 1;
@@ -23,7 +23,7 @@ Firmenprüfung FirmenlistePrüfen(const std::vector<std::string>& zeilen) {
 }
 
 Firmenprüfung FirmenlisteLesen() {
-    auto zeilen = forms::ZeilenLesen(Pfad("firmen.lst"));
+    auto zeilen = plattform::ZeilenLesen(Pfad("firmen.lst"));
     if (!zeilen) return {std::nullopt, "Die Datei kann nicht gelesen werden."};
     return FirmenlistePrüfen(*zeilen);
 }
@@ -34,7 +34,7 @@ std::string FirmenlisteFehlerText(const std::filesystem::path& datei, const std:
            "gestartet werden.";
 }
 
-void FirmennamenZiehen(Spielzustand& s, const Firmenliste& liste, forms::Zufall& zufall) {
+void FirmennamenZiehen(Spielzustand& s, const Firmenliste& liste, plattform::Zufall& zufall) {
     const int32_t n = static_cast<int32_t>(liste.Namen.size());
     for (int i = 1; i <= 5; ++i) {
         bool doppelt;

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct Spielzustand;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -31,4 +31,4 @@ std::string FirmenlisteFehlerText(const std::filesystem::path& datei, const std:
 inline constexpr const char* FirmenlisteFehlerTitel = "Datei fehlerhaft!";
 
 // Firmennamen 1 to 5, each drawn as Int(Rnd × N) + 1 and drawn again while it equals an earlier one.
-void FirmennamenZiehen(Spielzustand& s, const Firmenliste& liste, forms::Zufall& zufall);
+void FirmennamenZiehen(Spielzustand& s, const Firmenliste& liste, plattform::Zufall& zufall);

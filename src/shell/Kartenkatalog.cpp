@@ -1,7 +1,7 @@
 #include "shell/Kartenkatalog.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "state/Feldwert.h"
 
 #include <stdexcept>
@@ -151,7 +151,7 @@ Kartenprüfung KartePrüfen(const Katalogeintrag& e) {
     k.Breite = *breite;
     k.Höhe = *höhe;
     // Nothing uses the fourth number; a stray fraction in it should not cost the player the map.
-    k.Zusatzwert = forms::Auf32(forms::Runden(forms::Val(e.ZusatzText)));
+    k.Zusatzwert = plattform::Auf32(plattform::Runden(plattform::Val(e.ZusatzText)));
     k.Felder.reserve(static_cast<size_t>(felder));
     std::string_view zeile = e.Felder;
     for (int64_t i = 0; i < felder; ++i) {
@@ -214,13 +214,13 @@ Kartenkatalog Kartenkatalog::AusText(std::string_view text) {
 }
 
 std::optional<Kartenkatalog> KatalogLesen(const std::filesystem::path& datei) {
-    auto inhalt = forms::DateiLesen(datei);
+    auto inhalt = plattform::DateiLesen(datei);
     if (!inhalt) return std::nullopt;
     return Kartenkatalog::AusText(*inhalt);
 }
 
 std::optional<Kartenkatalog> KatalogLesen() {
-    return KatalogLesen(forms::Datei(Katalogdateiname));
+    return KatalogLesen(plattform::Datei(Katalogdateiname));
 }
 
 std::string EintragText(const Karte& k) {
@@ -231,7 +231,7 @@ std::string EintragText(const Karte& k) {
     t += std::to_string(k.Breite) + "\r\n" + std::to_string(k.Höhe) + "\r\n";
     t += std::to_string(k.Zusatzwert) + "\r\n";
     t.reserve(t.size() + k.Felder.size() * 5 + 2);
-    for (int32_t v : k.Felder) t += forms::MitNullen(v, 5);
+    for (int32_t v : k.Felder) t += plattform::MitNullen(v, 5);
     t += "\r\n";
     return t;
 }

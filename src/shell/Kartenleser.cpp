@@ -1,6 +1,6 @@
 #include "shell/Kartenleser.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "state/Spielzustand.h"
 
 namespace {
@@ -83,7 +83,7 @@ std::optional<Kartenkatalog::Größentext> KartengrößeSuchen(std::string_view 
 }
 
 std::optional<Kartenlesung> ZufallskarteEinlesen(Spielzustand& s, const Kartenkatalog& katalog,
-                                                 forms::Zufall& zufall) {
+                                                 plattform::Zufall& zufall) {
     // Without a playable entry the draw of the old game went on for ever.
     const int n = katalog.KartenZählen();
     bool spielbar = false;

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct Spielzustand;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -49,7 +49,7 @@ std::optional<Kartenkatalog::Größentext> KartengrößeSuchen(std::string_view 
 // The random map: draws k = Int(Rnd × n) + 1 over all n entries and reads map k until one has an
 // enemy and the capital. Nothing, without a draw, when no entry of the catalogue can be played.
 std::optional<Kartenlesung> ZufallskarteEinlesen(Spielzustand& s, const Kartenkatalog& katalog,
-                                                 forms::Zufall& zufall);
+                                                 plattform::Zufall& zufall);
 
 inline constexpr const char* KatalogFehlerText =
     "Der Kartenkatalog karten.lst kann nicht gelesen werden. Er wird zum Spielen benötigt und muss sich im "

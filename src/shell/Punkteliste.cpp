@@ -1,6 +1,6 @@
 #include "shell/Punkteliste.h"
 
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "services/Zeilenschreiber.h"
 #include "shell/Startdateien.h"
@@ -66,7 +66,7 @@ std::vector<std::string> PunktelisteOrdnen(const std::vector<std::string>& zeile
 }
 
 std::vector<std::string> PunktelisteLesen() {
-    auto zeilen = forms::ZeilenLesen(Pfad("punkte.lst"));
+    auto zeilen = plattform::ZeilenLesen(Pfad("punkte.lst"));
     if (!zeilen) return {};
     std::vector<std::string> klar;
     for (const auto& z : *zeilen) {
@@ -79,7 +79,7 @@ std::vector<std::string> PunktelisteLesen() {
 }
 
 void PunktezeileAnhängen(const std::string& klartext) {
-    auto datei = AusgabedateiÖffnen(Pfad("punkte.lst"), forms::Modus::Append);
+    auto datei = AusgabedateiÖffnen(Pfad("punkte.lst"), plattform::Modus::Append);
     if (!datei) return;
     ZeileSchreiben(*datei, code().Codieren(klartext, Codierungszahl));
     datei->Schließen();

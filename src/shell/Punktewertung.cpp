@@ -1,6 +1,6 @@
 #include "shell/Punktewertung.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
 
 #include <stdexcept>
@@ -106,7 +106,7 @@ const Kategorie kategorien[Kategorien] = {
 Kategoriepunkte PunkteBerechnen(const Spielzustand& s) {
     // Worked out in 64 bits and stored in 32, so that a huge army cannot wrap into a negative score.
     int64_t p[Kategorien + 1] = {};
-    p[1] = forms::Div(s.Geld, 1000);
+    p[1] = plattform::Div(s.Geld, 1000);
     p[2] = std::max<int64_t>(0, (272 - int64_t{s.Runde}) * 10);
     using A = Ausbildungsstufe;
     p[3] = (int64_t{s.Arbeiter[A::UngelernteArbeiter]} + 2 * int64_t{s.Arbeiter[A::Facharbeiter]} +
@@ -124,7 +124,7 @@ Kategoriepunkte PunkteBerechnen(const Spielzustand& s) {
     p[10] = int64_t{s.Lagerbestand[Ware::Waggons]} * 10;
 
     Kategoriepunkte punkte{};
-    for (int k = 1; k <= Kategorien; ++k) punkte[k] = forms::Auf32(p[k]);
+    for (int k = 1; k <= Kategorien; ++k) punkte[k] = plattform::Auf32(p[k]);
     return punkte;
 }
 
@@ -161,18 +161,18 @@ void Hochzählung::Zurücksetzen() {
 
 std::vector<std::string> PunktewertungDrucktext(const Kategoriepunkte& p, const std::string& datum) {
     std::vector<std::string> z = {"", "", "Punktewertung (Tarvo):", "[Vom " + datum + "]", ""};
-    for (int k = 1; k <= Kategorien; ++k) z.push_back(KategorieVon(k).Drucktext + forms::Text(p[k]));
+    for (int k = 1; k <= Kategorien; ++k) z.push_back(KategorieVon(k).Drucktext + plattform::Text(p[k]));
     z.push_back("");
-    z.push_back("Gesamte Punkte                      : " + forms::Text(Gesamtpunkte(p)));
+    z.push_back("Gesamte Punkte                      : " + plattform::Text(Gesamtpunkte(p)));
     return z;
 }
 
 std::string Punktezeile(int64_t summe, const std::string& name, bool bonus) {
-    std::string zahl = forms::Text(summe);
+    std::string zahl = plattform::Text(summe);
     if (zahl.size() < 6) zahl.insert(0, 6 - zahl.size(), ' ');
     return zahl + ": " + name + (bonus ? " (Bonus)" : "");
 }
 
 std::string PunktemeldungText(int64_t summe) {
-    return "Sie haben" + forms::Str(summe) + " Punkte erreicht!";
+    return "Sie haben" + plattform::Str(summe) + " Punkte erreicht!";
 }

@@ -1,11 +1,11 @@
 #include "shell/Startdateien.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
-#include "state/Feldwert.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "resources/Bildtabelle.h"
 #include "services/Arbeitsdateien.h"
 #include "services/Zeilenschreiber.h"
+#include "state/Feldwert.h"
 #include "state/Spielzustand.h"
 
 #include <fstream>
@@ -20,7 +20,7 @@ bool Lesbar(const std::filesystem::path& datei) {
 }
 
 bool Leeren(const std::filesystem::path& datei) {
-    auto d = forms::Ausgabedatei::Öffnen(datei, forms::Modus::Output);
+    auto d = plattform::Ausgabedatei::Öffnen(datei, plattform::Modus::Output);
     if (!d) return false;
     d->Schließen();
     return true;
@@ -29,7 +29,7 @@ bool Leeren(const std::filesystem::path& datei) {
 } // namespace
 
 std::filesystem::path Pfad(std::string_view name) {
-    return forms::Datei(name);
+    return plattform::Datei(name);
 }
 
 std::optional<std::filesystem::path> FehlendePflichtdatei() {
@@ -76,21 +76,21 @@ std::string NichtSchreibbarText(const std::filesystem::path& datei) {
            "einem Ordner, in dem Sie schreiben dürfen.";
 }
 
-std::unique_ptr<forms::Ausgabedatei> AusgabedateiÖffnen(const std::filesystem::path& datei,
-                                                        forms::Modus modus) {
+std::unique_ptr<plattform::Ausgabedatei> AusgabedateiÖffnen(const std::filesystem::path& datei,
+                                                            plattform::Modus modus) {
     for (;;) {
-        if (auto d = forms::Ausgabedatei::Öffnen(datei, modus)) return d;
+        if (auto d = plattform::Ausgabedatei::Öffnen(datei, modus)) return d;
         if (!SchreibfehlerBehandeln()) return nullptr;
     }
 }
 
 void NeuesSpielDateienSchreiben(const Spielzustand& s) {
     for (size_t i = 0; i < 4; ++i)
-        if (auto d = AusgabedateiÖffnen(Pfad(Arbeitsdateien[i]), forms::Modus::Output)) d->Schließen();
+        if (auto d = AusgabedateiÖffnen(Pfad(Arbeitsdateien[i]), plattform::Modus::Output)) d->Schließen();
     for (Firma k : Alle<Firma>()) {
-        auto d = AusgabedateiÖffnen(Pfad("kurse" + std::to_string(Nr(k)) + ".lst"), forms::Modus::Output);
+        auto d = AusgabedateiÖffnen(Pfad("kurse" + std::to_string(Nr(k)) + ".lst"), plattform::Modus::Output);
         if (!d) continue;
-        ZeileSchreiben(*d, forms::Text(s.Kursverlauf[k][1]));
+        ZeileSchreiben(*d, plattform::Text(s.Kursverlauf[k][1]));
         d->Schließen();
     }
 }

@@ -2,7 +2,7 @@
 // The files the program needs before anything else runs, and the working files it empties: at
 // start-up all nine, for a new game the four lists and the five share-price files.
 
-#include "forms/Ausgabedatei.h"
+#include "platform/Ausgabedatei.h"
 
 #include <array>
 #include <cstdint>
@@ -44,8 +44,8 @@ inline constexpr const char* NichtSchreibbarTitel = "Datei kann nicht geschriebe
 
 // Opens a file for writing; when that fails the write-error dialog runs until it works or the
 // player ends the program. Nothing only while that dialog is already open.
-std::unique_ptr<forms::Ausgabedatei> AusgabedateiÖffnen(const std::filesystem::path& datei,
-                                                        forms::Modus modus);
+std::unique_ptr<plattform::Ausgabedatei> AusgabedateiÖffnen(const std::filesystem::path& datei,
+                                                            plattform::Modus modus);
 
 // A new game: empties handel.lst, meldung.lst, überlauf.lst and überrest.lst, then writes each
 // share-price file kurse1.lst to kurse5.lst anew with the company's first price.

@@ -1,10 +1,10 @@
 #include "shell/frmEnde.h"
 
 #include "forms/Fensterbau.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 #include "services/Arbeitsdateien.h"
 #include "shell/frmMenü.h"
 
@@ -31,7 +31,7 @@ void frmEnde::Timer_Timer() {
     QCoreApplication::processEvents();
 
     ArbeitsdateienLöschen();
-    forms::Löschen(forms::Datei("temp.bmp"));
+    plattform::Löschen(plattform::Datei("temp.bmp"));
     Image[1]->show();
     QCoreApplication::processEvents();
 
@@ -40,5 +40,5 @@ void frmEnde::Timer_Timer() {
     QCoreApplication::processEvents();
 
     forms::Normalzeiger();
-    forms::host().Beenden(0);
+    plattform::host().Beenden(0);
 }

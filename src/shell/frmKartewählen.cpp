@@ -1,14 +1,14 @@
 #include "shell/frmKartewählen.h"
 
-#include "forms/Hilfe.h"
-#include "forms/Host.h"
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "map/frmÜbersicht.h"
-#include "forms/Fensterbau.h"
-#include "forms/Zeitweise.h"
+#include "platform/Hilfe.h"
+#include "platform/Host.h"
+#include "platform/Zeitweise.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
 #include "shell/frmNeu.h"
@@ -167,8 +167,8 @@ bool frmKartewählen::KarteLesen() {
     HauptstadtVorhanden = lesung.HauptstadtVorhanden;
     if (lesung.Gelesen()) return true;
     forms::Normalzeiger();
-    forms::host().Meldung(KartenfehlerText(lesung), forms::Knöpfe::OK, forms::Symbol::Ausruf,
-                          KartenfehlerTitel);
+    plattform::host().Meldung(KartenfehlerText(lesung), plattform::Knöpfe::OK, plattform::Symbol::Ausruf,
+                              KartenfehlerTitel);
     return false;
 }
 
@@ -177,14 +177,14 @@ void frmKartewählen::cmdÜbersichtanzeigen_Click() {
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
-        forms::HilfeZeigen("Keine Karte angewählt");
+        plattform::HilfeZeigen("Keine Karte angewählt");
         forms::Normalzeiger();
         return;
     }
     if (!KarteLesen()) return;
     laufzeit().Übersichtsaufruf = 0;
     forms::Normalzeiger();
-    forms::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
+    plattform::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
     forms::Show<frmÜbersicht>();
 }
@@ -194,14 +194,14 @@ void frmKartewählen::cmdKartestarten_Click() {
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
-        forms::HilfeZeigen("Keine Karte angewählt");
+        plattform::HilfeZeigen("Keine Karte angewählt");
     } else if (KarteLesen()) {
         bool feind = false;
         for (Feind e : Alle<Feind>()) feind = feind || spiel().FeindVorhanden[e] == 1;
         if (!feind) {
-            forms::HilfeZeigen("Kein Feind");
+            plattform::HilfeZeigen("Kein Feind");
         } else if (HauptstadtVorhanden == 0) {
-            forms::HilfeZeigen("Keine Hauptstadt");
+            plattform::HilfeZeigen("Keine Hauptstadt");
         } else {
             SpielBeginnen();
             KartewählenWeiter = 1;

@@ -1,13 +1,13 @@
 #include "shell/frmMenü.h"
 
-#include "forms/Host.h"
+#include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Titelleiste.h"
-#include "forms/Zufall.h"
 #include "main/frmHaupt.h"
-#include "forms/Fensterbau.h"
-#include "forms/Zeitweise.h"
+#include "platform/Host.h"
+#include "platform/Zeitweise.h"
+#include "platform/Zufall.h"
 #include "shell/Firmenliste.h"
 #include "shell/Spielladen.h"
 #include "shell/Startdateien.h"
@@ -45,16 +45,16 @@ void frmMenü::Form_Load() {
     cmdLaden->Bild(Containerbild(6));
     cmdSpielbeenden->Bild(Containerbild(4));
     spiel().Reservewert2 = 0;
-    forms::zufall().Randomize();
+    plattform::zufall().Randomize();
 
     // The splash has checked the list; it is read anew at every opening, as it may have changed.
     const Firmenprüfung firmen = FirmenlisteLesen();
     if (!firmen.Liste) {
-        forms::host().Meldung(FirmenlisteFehlerText(Pfad("firmen.lst"), firmen.Fehler), forms::Knöpfe::OK,
-                              forms::Symbol::Stopp, FirmenlisteFehlerTitel);
-        forms::host().Beenden(1);
+        plattform::host().Meldung(FirmenlisteFehlerText(Pfad("firmen.lst"), firmen.Fehler),
+                                  plattform::Knöpfe::OK, plattform::Symbol::Stopp, FirmenlisteFehlerTitel);
+        plattform::host().Beenden(1);
     }
-    FirmennamenZiehen(spiel(), *firmen.Liste, forms::zufall());
+    FirmennamenZiehen(spiel(), *firmen.Liste, plattform::zufall());
     Zentrieren(*this);
 }
 
@@ -65,11 +65,11 @@ void frmMenü::Form_Unload(int&) {
 
 void frmMenü::cmdNeu_Click() {
     forms::Sanduhr();
-    NeuesSpielStartwerte(spiel(), laufzeit(), forms::zufall());
+    NeuesSpielStartwerte(spiel(), laufzeit(), plattform::zufall());
     NeuesSpielDateienSchreiben(spiel());
     forms::Show<frmNeu>();
     {
-        forms::Zeitweise weiter(MenüWeiter, 1);
+        plattform::Zeitweise weiter(MenüWeiter, 1);
         forms::Unload(*this);
     }
     forms::Normalzeiger();
@@ -88,7 +88,7 @@ void frmMenü::cmdLaden_Click() {
         haupt->LagerbeständeAktualisieren();
     }
     {
-        forms::Zeitweise weiter(MenüWeiter, 1);
+        plattform::Zeitweise weiter(MenüWeiter, 1);
         forms::Unload(*this);
     }
     forms::Normalzeiger();

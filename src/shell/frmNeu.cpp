@@ -1,12 +1,12 @@
 #include "shell/frmNeu.h"
 
 #include "forms/Fensterbau.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
-#include "forms/Zufall.h"
+#include "platform/Host.h"
+#include "platform/Zufall.h"
 #include "shell/Kartenleser.h"
 #include "shell/SpielBeginnen.h"
 #include "shell/frmKartewählen.h"
@@ -61,11 +61,11 @@ void frmNeu::Form_Unload(int&) {
 void frmNeu::cmdZufälligeKarte_Click() {
     forms::Sanduhr();
     const auto katalog = KatalogLesen();
-    const auto lesung = katalog ? ZufallskarteEinlesen(spiel(), *katalog, forms::zufall()) : std::nullopt;
+    const auto lesung = katalog ? ZufallskarteEinlesen(spiel(), *katalog, plattform::zufall()) : std::nullopt;
     if (!lesung) {
         forms::Normalzeiger();
-        forms::host().Meldung(katalog ? KeineSpielbareKarteText : KatalogFehlerText, forms::Knöpfe::OK,
-                              forms::Symbol::Ausruf, KartenfehlerTitel);
+        plattform::host().Meldung(katalog ? KeineSpielbareKarteText : KatalogFehlerText,
+                                  plattform::Knöpfe::OK, plattform::Symbol::Ausruf, KartenfehlerTitel);
         return;
     }
     HauptstadtVorhanden = lesung->HauptstadtVorhanden;

@@ -3,11 +3,11 @@
 #include "forms/Druck.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "shell/Punkteliste.h"
 #include "shell/Startdateien.h"
@@ -71,8 +71,8 @@ void frmPunktewertung::Form_Load() {
         Picture[k]->setCursor(hand);
     }
     Punkte = PunkteBerechnen(spiel());
-    Punktetext = forms::Text(Gesamtpunkte(Punkte));
-    BonusMarke = forms::Länge(Pfad("überrest.lst")) > 0 ? 1 : 0;
+    Punktetext = plattform::Text(Gesamtpunkte(Punkte));
+    BonusMarke = plattform::Länge(Pfad("überrest.lst")) > 0 ? 1 : 0;
     Zählung = Hochzählung(Punkte);
     Zentrieren(*this);
     Timer->start();
@@ -80,7 +80,7 @@ void frmPunktewertung::Form_Load() {
 
 void frmPunktewertung::Timer_Timer() {
     if (auto anzeige = Zählung.Schritt())
-        Zähler[anzeige->Kategorie]->setText(QString::fromStdString(forms::Text(anzeige->Wert)));
+        Zähler[anzeige->Kategorie]->setText(QString::fromStdString(plattform::Text(anzeige->Wert)));
     if (Zählung.Fertig()) {
         Timer->stop();
         lblSumme->setText(QString::fromStdString(Punktetext));
@@ -89,7 +89,8 @@ void frmPunktewertung::Timer_Timer() {
 
 void frmPunktewertung::cmdFertig_Click() {
     forms::Sanduhr();
-    for (int k = 1; k <= Kategorien; ++k) Zähler[k]->setText(QString::fromStdString(forms::Text(Punkte[k])));
+    for (int k = 1; k <= Kategorien; ++k)
+        Zähler[k]->setText(QString::fromStdString(plattform::Text(Punkte[k])));
     Timer->stop();
     lblSumme->setText(QString::fromStdString(Punktetext + (BonusMarke == 1 ? " (Bonus)" : "")));
     forms::Normalzeiger();
@@ -97,7 +98,7 @@ void frmPunktewertung::cmdFertig_Click() {
 
 void frmPunktewertung::cmdDrucken_Click() {
     forms::Sanduhr();
-    forms::Druckauftrag auftrag;
+    plattform::Druckauftrag auftrag;
     auftrag.Titel = "Punktewertung";
     const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     auftrag.Zeilen = PunktewertungDrucktext(Punkte, datum.toStdString());
@@ -120,7 +121,7 @@ void frmPunktewertung::Form_Unload(int&) {
     Timer->stop();
     forms::Sanduhr();
     Zählung.Zurücksetzen();
-    std::string name = forms::NamenErfragen();
+    std::string name = plattform::NamenErfragen();
     PunktezeileAnhängen(Punktezeile(Gesamtpunkte(Punkte), name, BonusMarke == 1));
     forms::Normalzeiger();
 }

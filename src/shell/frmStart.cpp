@@ -1,8 +1,8 @@
 #include "shell/frmStart.h"
 
 #include "forms/Fensterbau.h"
-#include "forms/Host.h"
 #include "forms/Konventionen.h"
+#include "platform/Host.h"
 #include "resources/Lumoformat.h"
 #include "shell/Firmenliste.h"
 #include "shell/Startdateien.h"
@@ -37,9 +37,9 @@ void frmStart::SchrittErledigt(int schritt) {
 }
 
 void frmStart::Abbrechen(const std::string& text, const char* titel) {
-    forms::host().Meldung(text, forms::Knöpfe::OK, forms::Symbol::Stopp, titel);
+    plattform::host().Meldung(text, plattform::Knöpfe::OK, plattform::Symbol::Stopp, titel);
     forms::Normalzeiger();
-    forms::host().Beenden(1);
+    plattform::host().Beenden(1);
 }
 
 void frmStart::Timer_Timer() {

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     forms::Anwendung anwendung(argc, argv);
     forms::QtHost host;
-    forms::HostSetzen(&host);
+    plattform::HostSetzen(&host);
     AbteilungsfensterAnschließen();
     Main();
     return anwendung.exec();

@@ -1,6 +1,6 @@
 #include "state/Startwerte.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -50,7 +50,7 @@ void StandardfarbenSetzen(Spielzustand& s) {
     for (int k = 0; k <= 41; ++k) s.Übersichtsfarbe[k] = Standardfarben[k];
 }
 
-void NeuesSpielStartwerte(Spielzustand& s, Laufzeit& l, forms::Zufall& zufall) {
+void NeuesSpielStartwerte(Spielzustand& s, Laufzeit& l, plattform::Zufall& zufall) {
     StandardfarbenSetzen(s);
 
     s.Geld = 200000;

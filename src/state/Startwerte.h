@@ -5,7 +5,7 @@
 
 struct Spielzustand;
 struct Laufzeit;
-namespace forms {
+namespace plattform {
 class Zufall;
 }
 
@@ -19,4 +19,4 @@ void StandardfarbenSetzen(Spielzustand& s);
 // its start value, and the two flags Warenbilder and Rückkehrstatus. The five first share prices are
 // drawn company 1 to 5, one draw each. Left as they are: the map and everything the map choice and the
 // game start set, the company names, and the values the game never resets.
-void NeuesSpielStartwerte(Spielzustand& s, Laufzeit& l, forms::Zufall& zufall);
+void NeuesSpielStartwerte(Spielzustand& s, Laufzeit& l, plattform::Zufall& zufall);

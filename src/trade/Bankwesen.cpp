@@ -1,6 +1,6 @@
 #include "trade/Bankwesen.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
@@ -30,7 +30,7 @@ Bankzahlen BankzahlenBerechnen(const Spielzustand& s) {
 }
 
 int64_t Betrag(std::string_view text) {
-    return forms::Runden(forms::Val(text));
+    return plattform::Runden(plattform::Val(text));
 }
 
 Bankentscheid AnleiheAufnehmenPrüfen(const Spielzustand& s, int64_t a) {
@@ -38,37 +38,37 @@ Bankentscheid AnleiheAufnehmenPrüfen(const Spielzustand& s, int64_t a) {
     const Bankzahlen b = BankzahlenBerechnen(s);
     // The bonds count twice against the credit line, which already holds them.
     if (b.Kreditrahmen < a + b.Anleihen)
-        return {"Wert der Anleihe zu hoch", forms::Text(std::max<int64_t>(0, b.Kreditrahmen - b.Anleihen)),
-                false};
+        return {"Wert der Anleihe zu hoch",
+                plattform::Text(std::max<int64_t>(0, b.Kreditrahmen - b.Anleihen)), false};
     // Neither the slots together nor the money may pass what they can hold.
     if (b.Anleihen + a > Anleihengrenze || int64_t{s.Geld} + a > INT32_MAX)
-        return {"Zu viele Anleihen", forms::Text(a), false};
-    return {std::nullopt, forms::Text(a), true};
+        return {"Zu viele Anleihen", plattform::Text(a), false};
+    return {std::nullopt, plattform::Text(a), true};
 }
 
 Bankentscheid AnleiheZurückzahlenPrüfen(const Spielzustand& s, int64_t a) {
     if (a <= 0) return {std::nullopt, "0", false};
     const Bankzahlen b = BankzahlenBerechnen(s);
     const bool A = a > b.Anleihen, B = a > b.Zurückzahlbar, C = int64_t{s.Geld} - a < 0;
-    const std::string zurückzahlbar = forms::Text(b.Zurückzahlbar);
+    const std::string zurückzahlbar = plattform::Text(b.Zurückzahlbar);
     if (A && B && C) return {"Anleihen: 3 Fehler", zurückzahlbar, false};
     if (A && B) return {"Anleihen: 2 Fehler (1)", zurückzahlbar, false};
     if (B && C) return {"Anleihen: 2 Fehler (2)", zurückzahlbar, false};
     if (A && C) return {"Anleihen: 2 Fehler (3)", zurückzahlbar, false};
     if (A) return {"Keine Anleihen in dieser Höhe", zurückzahlbar, false};
     if (B) return {"Nicht zurückzahlbar", zurückzahlbar, false};
-    if (C) return {"Nicht genügend Geld (Anleihe)", forms::Text(s.Geld), false};
-    return {std::nullopt, forms::Text(a), true};
+    if (C) return {"Nicht genügend Geld (Anleihe)", plattform::Text(s.Geld), false};
+    return {std::nullopt, plattform::Text(a), true};
 }
 
 void AnleiheAufnehmen(Spielzustand& s, Meldungen& ListLauf, int64_t a) {
     Dazu(s.Anleihen[Anleiheplatz(int64_t{s.Runde} - 1)], a);
     Dazu(s.Geld, a);
-    ListLauf.Dazu("Anleihe aufgenommen: " + forms::Text(a));
+    ListLauf.Dazu("Anleihe aufgenommen: " + plattform::Text(a));
 }
 
 void AnleiheZurückzahlen(Spielzustand& s, Meldungen& ListLauf, int64_t a) {
     Dazu(s.Anleihen[Anleiheplatz(s.Runde)], -a);
     Dazu(s.Geld, -a);
-    ListLauf.Dazu("Anleihe zurückgezahlt: " + forms::Text(a));
+    ListLauf.Dazu("Anleihe zurückgezahlt: " + plattform::Text(a));
 }

@@ -1,7 +1,7 @@
 #include "trade/Börse.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ Kurspunkt Punkt(int stelle, int16_t kurs) {
 }
 
 std::vector<std::string> Kursdatei(Firma f) {
-    return forms::ZeilenLesen(forms::Datei("kurse" + forms::Text(Nr(f)) + ".lst"))
+    return plattform::ZeilenLesen(plattform::Datei("kurse" + plattform::Text(Nr(f)) + ".lst"))
         .value_or(std::vector<std::string>{});
 }
 
@@ -43,18 +43,18 @@ int16_t AktuellerKurs(const Spielzustand& s, Firma f) {
 std::string Gebührentext(int64_t kurs) {
     // Five percent is a twentieth: the fraction is a multiple of 0,05.
     const int64_t hundertstel = std::abs(kurs) * Aktiengebühr;
-    const std::string ganz = (kurs < 0 ? "-" : "") + forms::Text(hundertstel / 100);
+    const std::string ganz = (kurs < 0 ? "-" : "") + plattform::Text(hundertstel / 100);
     if (hundertstel % 100 == 0) return ganz;
-    std::string nachkomma = forms::MitNullen(hundertstel % 100, 2);
+    std::string nachkomma = plattform::MitNullen(hundertstel % 100, 2);
     if (nachkomma.back() == '0') nachkomma.pop_back();
     return ganz + "," + nachkomma;
 }
 
 Kursrunde KursrundeLesen(std::string_view feld, int32_t runde) {
-    const double zahl = forms::Val(feld);
-    if (zahl > runde) return {forms::Text(runde), runde};
+    const double zahl = plattform::Val(feld);
+    if (zahl > runde) return {plattform::Text(runde), runde};
     if (zahl <= 1) return {"1", 1};
-    return {std::string(feld), forms::Runden(zahl)};
+    return {std::string(feld), plattform::Runden(zahl)};
 }
 
 std::string KursNachschlagen(Firma f, int64_t n) {
@@ -72,7 +72,7 @@ std::vector<std::string> Kursdruckzeilen(const Spielzustand& s, Firma f) {
                                   ""};
     int64_t n = 0;
     for (const std::string& zeile : Kursdatei(f)) {
-        const std::string nummer = forms::Text(++n);
+        const std::string nummer = plattform::Text(++n);
         z.push_back("Runde " + std::string(nummer.size() < 10 ? 10 - nummer.size() : 0, ' ') + nummer + ": " +
                     zeile);
     }

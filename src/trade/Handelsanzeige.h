@@ -3,7 +3,7 @@
 // the plain panels that lie behind their rows.
 
 #include "forms/Fensterbau.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "trade/Handelsbuch.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
-#include "services/Zeilenschreiber.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "services/Listendateien.h"
 #include "services/Sättigung.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Spielzustand.h"
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace {
 constexpr size_t Eintragslänge = 92;
 
 int32_t Zahl(const std::string& zeile) {
-    return forms::Auf32(forms::Runden(forms::Val(zeile)));
+    return plattform::Auf32(plattform::Runden(plattform::Val(zeile)));
 }
 
 // The record whose "R:" line stands at `i`, if it has its full shape.
@@ -56,14 +56,14 @@ Handelsbuchsummen Summen(const Handelsbucheintrag& e) {
         s.Verkauft += Gewinn(z);
     }
     s.Handel = s.Gekauft + s.Verkauft;
-    if (e.Zinstext != "0") s.Zinsbetrag = forms::Runden(forms::Val(e.Zinstext));
+    if (e.Zinstext != "0") s.Zinsbetrag = plattform::Runden(plattform::Val(e.Zinstext));
     s.Gesamt = s.Handel + e.UnterhaltMilitär + e.UnterhaltSchiffe + e.Sonstiges + s.Zinsbetrag;
     return s;
 }
 
 std::string Zinstext(int32_t zinsen, int16_t zinssatz) {
     if (zinsen == 0) return "0";
-    return forms::Text(-int64_t{zinsen}) + " (" + forms::Text(zinssatz) + "%)";
+    return plattform::Text(-int64_t{zinsen}) + " (" + plattform::Text(zinssatz) + "%)";
 }
 
 Handelsbucheintrag Abschlusseintrag(Spielzustand& s) {
@@ -92,21 +92,21 @@ Handelsbucheintrag Abschlusseintrag(Spielzustand& s) {
 std::vector<std::string> Handelsbuchzeilen(const Handelsbucheintrag& e) {
     std::vector<std::string> z;
     z.reserve(Eintragslänge);
-    z.push_back("R:" + forms::Text(e.Runde));
+    z.push_back("R:" + plattform::Text(e.Runde));
     z.push_back("G:");
     for (const Handelsbuchzeile& r : e.Zeilen) {
-        z.push_back(forms::Text(r.Kaufpreis));
-        z.push_back(forms::Text(r.Kaufmenge));
+        z.push_back(plattform::Text(r.Kaufpreis));
+        z.push_back(plattform::Text(r.Kaufmenge));
     }
     z.push_back("V:");
     for (const Handelsbuchzeile& r : e.Zeilen) {
-        z.push_back(forms::Text(r.Verkaufpreis));
-        z.push_back(forms::Text(r.Verkaufmenge));
+        z.push_back(plattform::Text(r.Verkaufpreis));
+        z.push_back(plattform::Text(r.Verkaufmenge));
     }
-    z.push_back(forms::Text(e.UnterhaltMilitär));
-    z.push_back(forms::Text(e.UnterhaltSchiffe));
+    z.push_back(plattform::Text(e.UnterhaltMilitär));
+    z.push_back(plattform::Text(e.UnterhaltSchiffe));
     z.push_back(e.Zinstext);
-    z.push_back(forms::Text(e.Sonstiges));
+    z.push_back(plattform::Text(e.Sonstiges));
     z.push_back("");
     return z;
 }
@@ -144,8 +144,8 @@ std::optional<int32_t> NächsteRunde(const std::vector<std::string>& datei, int6
     for (size_t i = 0; i < datei.size(); ++i) {
         if (!IstRundenzeile(datei[i])) continue;
         const std::string_view text = std::string_view(datei[i]).substr(2);
-        const int64_t t = forms::Runden(forms::Val(text));
-        if (t < 1 || t > letzte || forms::Text(t) != text || stand[t] != Ungesehen) continue;
+        const int64_t t = plattform::Runden(plattform::Val(text));
+        if (t < 1 || t > letzte || plattform::Text(t) != text || stand[t] != Ungesehen) continue;
         stand[t] = EintragAb(datei, i) ? Lesbar : Beschädigt;
     }
     if (beginn < 1 || beginn > letzte) beginn = richtung < 0 ? letzte : 1;
@@ -164,19 +164,19 @@ void EintragAnhängen(const Handelsbucheintrag& e) {
 }
 
 std::vector<std::string> HandelsbuchLesen() {
-    return forms::ZeilenLesen(forms::Datei("handel.lst")).value_or(std::vector<std::string>{});
+    return plattform::ZeilenLesen(plattform::Datei("handel.lst")).value_or(std::vector<std::string>{});
 }
 
 void EintragLöschen(std::string_view runde) {
-    const auto liste = forms::Datei("handel.lst");
-    const auto kopie = forms::Datei("handel.tmp");
+    const auto liste = plattform::Datei("handel.lst");
+    const auto kopie = plattform::Datei("handel.tmp");
     std::error_code fehler;
-    if (forms::Vorhanden(liste))
+    if (plattform::Vorhanden(liste))
         std::filesystem::copy_file(liste, kopie, std::filesystem::copy_options::overwrite_existing, fehler);
-    const auto zeilen = forms::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
-    if (auto neu = ListeÖffnen("handel.lst", forms::Modus::Output)) {
+    const auto zeilen = plattform::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
+    if (auto neu = ListeÖffnen("handel.lst", plattform::Modus::Output)) {
         for (const std::string& z : RundeEntfernen(zeilen, runde)) ZeileSchreiben(*neu, z);
         neu->Schließen();
     }
-    forms::Löschen(kopie);
+    plattform::Löschen(kopie);
 }

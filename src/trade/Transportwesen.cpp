@@ -1,7 +1,7 @@
 #include "trade/Transportwesen.h"
 
-#include "forms/Auftragsregel.h"
-#include "forms/Zahlen.h"
+#include "platform/Auftragsregel.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Bezeichnungen.h"
@@ -130,7 +130,7 @@ Transportübersicht TransportBerechnen(const Spielzustand& s) {
 }
 
 std::string Transportinfozeile(const Spielzustand& s, Transportgut g) {
-    const std::string transport = "Transport: " + forms::Text(s.Transport[g]);
+    const std::string transport = "Transport: " + plattform::Text(s.Transport[g]);
     const Transportzeile& z = TransportzeileVon(g);
     switch (z.Info) {
     case Transportinfo::Gold:
@@ -140,7 +140,7 @@ std::string Transportinfozeile(const Spielzustand& s, Transportgut g) {
     case Transportinfo::Regulär:
         break;
     }
-    return transport + "; auf Lager: " + forms::Text(s.Lagerbestand[*WareVon(g)]);
+    return transport + "; auf Lager: " + plattform::Text(s.Lagerbestand[*WareVon(g)]);
 }
 
 Transportbewegung TransportBewegen(Spielzustand& s, Meldungen& ListLauf, Transportgut g, int64_t wunsch,
@@ -150,11 +150,11 @@ Transportbewegung TransportBewegen(Spielzustand& s, Meldungen& ListLauf, Transpo
     int32_t& transport = s.Transport[g];
     // The order is what the slider has booked: only the wagons bound it. When the other sliders
     // alone hold more than the wagons, this one stops at 0.
-    const forms::Grenze wagen[] = {forms::Grenze::Raum(s.Lagerbestand[Ware::Waggons], andere)};
-    const forms::Abstufung a = forms::Abstufen({wunsch, transport, transport}, wagen);
+    const plattform::Grenze wagen[] = {plattform::Grenze::Raum(s.Lagerbestand[Ware::Waggons], andere)};
+    const plattform::Abstufung a = plattform::Abstufen({wunsch, transport, transport}, wagen);
     b.Wert = a.wert;
     if (a.geändert) ListLauf.Dazu(Transportmeldung(g), a.wert);
-    transport = forms::Auf32(a.wert);
+    transport = plattform::Auf32(a.wert);
     b.Verwendet = andere + a.wert;
     return b;
 }

@@ -1,7 +1,7 @@
 #include "trade/Warenmarkt.h"
 
-#include "forms/Auftragsregel.h"
-#include "forms/Zahlen.h"
+#include "platform/Auftragsregel.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
@@ -50,7 +50,7 @@ namespace {
 // bought at a price of 0 or less (only a damaged save holds one).
 int64_t Bezahlbar(int64_t geld, int64_t preis) {
     if (preis <= 0) return 0;
-    return std::max<int64_t>(0, forms::Runden(static_cast<double>(geld) / static_cast<double>(preis)));
+    return std::max<int64_t>(0, plattform::Runden(static_cast<double>(geld) / static_cast<double>(preis)));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ Warenmarkt::Warenmarkt(Spielzustand& s, Meldungen& ListLauf, bool rundenabschlus
             verkauf = std::clamp<int32_t>(verkauf, 0, std::max<int32_t>(s.Lagerbestand[w.Lager], 0));
             int32_t& kauf = Kaufauftrag(s, w);
             const double quotient = Marktpreis(s, w) > 0 ? double(s.Geld) / Marktpreis(s, w) : 0;
-            if (kauf > quotient) kauf = forms::Auf32(Bezahlbar(s.Geld, Marktpreis(s, w)));
+            if (kauf > quotient) kauf = plattform::Auf32(Bezahlbar(s.Geld, Marktpreis(s, w)));
             kauf = std::max(kauf, 0);
         }
     }
@@ -138,7 +138,7 @@ void Warenmarkt::OptionWählen(size_t i, Marktoption option) {
     Einrichten(i, option);
 }
 
-std::optional<forms::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) const {
+std::optional<plattform::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) const {
     const Marktregler& r = regler_.at(i);
     if (r.Option == Marktoption::Keine) return std::nullopt;
     const Marktware& w = Marktwaren[i];
@@ -147,12 +147,13 @@ std::optional<forms::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) co
     wunsch = std::clamp<int64_t>(wunsch, 0, r.Max);
     // The cargo room may take the order down to 0, giving back what it booked; the money (buying)
     // or the stock now (selling) only hold a raise back.
-    const forms::Grenze raum[] = {forms::Grenze::Raum(s_.Handelsschiffskapazität, Verwendet() - r.Wert)};
-    const int64_t imRaum = forms::Abstufen({wunsch, r.Gebucht, auftrag}, raum).wert;
-    const forms::Grenze mittel[] = {
-        kaufen ? forms::Grenze::Eingänge({forms::Bestand(s_.Geld, Marktpreis(s_, w))})
-               : forms::Grenze::Eingänge({forms::Bestand(s_.Lagerbestand[w.Lager], 1)})};
-    return forms::Abstufen({imRaum, r.Gebucht, auftrag, forms::Untergrenze::Gebucht}, mittel);
+    const plattform::Grenze raum[] = {
+        plattform::Grenze::Raum(s_.Handelsschiffskapazität, Verwendet() - r.Wert)};
+    const int64_t imRaum = plattform::Abstufen({wunsch, r.Gebucht, auftrag}, raum).wert;
+    const plattform::Grenze mittel[] = {
+        kaufen ? plattform::Grenze::Eingänge({plattform::Bestand(s_.Geld, Marktpreis(s_, w))})
+               : plattform::Grenze::Eingänge({plattform::Bestand(s_.Lagerbestand[w.Lager], 1)})};
+    return plattform::Abstufen({imRaum, r.Gebucht, auftrag, plattform::Untergrenze::Gebucht}, mittel);
 }
 
 void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
@@ -169,7 +170,7 @@ void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
         Dazu(s_.Lagerbestand[w.Lager], -a->buchen);
     }
     if (a->geändert) ListLauf_.Dazu(kaufen ? w.Kauftext : w.Verkauftext, a->wert);
-    (kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w)) = forms::Auf32(a->wert);
+    (kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w)) = plattform::Auf32(a->wert);
     r.Wert = a->wert;
     r.Gebucht = a->wert;
 }

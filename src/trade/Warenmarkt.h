@@ -4,7 +4,7 @@
 // turn end, books them all again. The window shows what this model holds; the turn end runs the
 // model without a window.
 
-#include "forms/Auftragsregel.h"
+#include "platform/Auftragsregel.h"
 #include "state/Aufzählungen.h"
 
 #include <array>
@@ -53,7 +53,7 @@ public:
 
     // What the order handler would make of a move of good i's slider to `wunsch`, worked out on the
     // state as it stands; it changes nothing. A good without an option books nothing (nullopt).
-    std::optional<forms::Abstufung> Prüfen(size_t i, int64_t wunsch) const;
+    std::optional<plattform::Abstufung> Prüfen(size_t i, int64_t wunsch) const;
     // The order handler: the player moved good i's slider to `wunsch`; books what Prüfen decides.
     void Bewegen(size_t i, int64_t wunsch);
     // The player picked an option. The good's standing orders end: what they paid or reserved is

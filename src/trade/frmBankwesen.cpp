@@ -2,13 +2,13 @@
 
 #include "forms/Anzeige.h"
 #include "forms/Druck.h"
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
-#include "forms/Zahlen.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 #include "trade/Bankwesen.h"
@@ -180,7 +180,7 @@ void frmBankwesen::Form_Load() {
         // "&" in a name is a letter, not a shortcut mark.
         SSTabBörse->setTabText(i, Q(s.Firmennamen[k]).replace("&", "&&"));
         b.txtVA->setText(Q(s.Aktien[k]));
-        b.lblTG->setText(Q("+ " + forms::Text(Aktiengebühr) + "% Gebühren:"));
+        b.lblTG->setText(Q("+ " + plattform::Text(Aktiengebühr) + "% Gebühren:"));
         for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Q(erste + t));
         b.picKurs->Punkte = Kurspunkte(s, k);
         b.picKurs->update();
@@ -206,7 +206,7 @@ void frmBankwesen::cmdAa_Click() {
     const int64_t betrag = Betrag(txtAa->text().toStdString());
     txtAa->setText(Q(betrag));
     const Bankentscheid e = AnleiheAufnehmenPrüfen(spiel(), betrag);
-    if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
+    if (e.Hilfethema) plattform::HilfeZeigen(*e.Hilfethema);
     txtAa->setText(Q(e.Feld));
     if (e.Buchen) {
         AnleiheAufnehmen(spiel(), meldungen(), betrag);
@@ -222,7 +222,7 @@ void frmBankwesen::cmdAz_Click() {
     const int64_t betrag = Betrag(txtAz->text().toStdString());
     txtAz->setText(Q(betrag));
     const Bankentscheid e = AnleiheZurückzahlenPrüfen(spiel(), betrag);
-    if (e.Hilfethema) forms::HilfeZeigen(*e.Hilfethema);
+    if (e.Hilfethema) plattform::HilfeZeigen(*e.Hilfethema);
     txtAz->setText(Q(e.Feld));
     if (e.Buchen) {
         AnleiheZurückzahlen(spiel(), meldungen(), betrag);
@@ -243,7 +243,7 @@ void frmBankwesen::cmdKdR_Click(int Index) {
 
 void frmBankwesen::cmdKd_Click(int Index) {
     forms::Sanduhr();
-    forms::Druckauftrag auftrag;
+    plattform::Druckauftrag auftrag;
     auftrag.Titel = "Bankwesen: Kurse";
     auftrag.Zeilen = Kursdruckzeilen(spiel(), static_cast<Firma>(Index + 1));
     auftrag.Schrift = "Courier New";

@@ -1,11 +1,11 @@
 #include "trade/frmHandelsbuch.h"
 
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
 #include "trade/Handelsanzeige.h"
 
@@ -26,7 +26,7 @@ constexpr int ErsteReihe = 1920, Reihenabstand = 240;
 
 // The number a box's text begins with; a text without one counts as 0.
 double Kastenzahl(const QLineEdit* k) {
-    return forms::Val(k->text().toStdString());
+    return plattform::Val(k->text().toStdString());
 }
 
 } // namespace
@@ -198,13 +198,13 @@ void frmHandelsbuch::cmdAnzeigen_Click() {
     forms::Sanduhr();
     const bool gefunden = Zeigen(HandelsbuchLesen());
     forms::Normalzeiger();
-    if (!gefunden) forms::HilfeZeigen("Handelsbucheintrag nicht gefunden");
+    if (!gefunden) plattform::HilfeZeigen("Handelsbucheintrag nicht gefunden");
 }
 
 void frmHandelsbuch::Suchen(int richtung) {
     forms::Sanduhr();
     const int32_t runde = spiel().Runde;
-    int64_t zahl = forms::Int(Kastenzahl(txtR));
+    int64_t zahl = plattform::Int(Kastenzahl(txtR));
     // Back from an empty box starts at the newest turn; forward from one, at the oldest.
     if (richtung < 0 && zahl == 0) zahl = runde;
     zahl += richtung;
@@ -218,7 +218,7 @@ void frmHandelsbuch::Suchen(int richtung) {
         txtR->clear();
     }
     forms::Normalzeiger();
-    if (!gefunden) forms::HilfeZeigen("Keine Einträge im Handelsbuch vorhanden");
+    if (!gefunden) plattform::HilfeZeigen("Keine Einträge im Handelsbuch vorhanden");
 }
 
 void frmHandelsbuch::cmdL_Click() {

@@ -7,7 +7,7 @@
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 #include "trade/Handelsanzeige.h"

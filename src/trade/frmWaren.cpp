@@ -7,7 +7,7 @@
 #include "forms/Register.h"
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"

@@ -2,14 +2,14 @@
 // The tutorial's host: it shows message boxes and ends the program; it starts, prints and asks
 // nothing else, since the tutorial needs nothing more of the outside.
 
-#include "forms/Host.h"
+#include "platform/Host.h"
 
 namespace tutorial {
 
-class Tutorialhost : public forms::Host {
+class Tutorialhost : public plattform::Host {
 public:
-    forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
-                           const std::string& titel) override;
+    plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
+                               const std::string& titel) override;
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override { return {}; }
     std::string SpeichernDialog(const std::string&, const std::string&, const std::string&) override {
         return {};
@@ -19,7 +19,7 @@ public:
     bool DateimanagerStarten(const std::string&) override { return false; }
     void HilfeAnzeigen(const std::string&, const std::string&) override {}
     bool DruckerEingerichtet() override { return false; }
-    bool Drucken(const forms::Druckauftrag&) override { return false; }
+    bool Drucken(const plattform::Druckauftrag&) override { return false; }
     void ModalZeigen(forms::Form&) override {}
     [[noreturn]] void Beenden(int code) override;
 };

@@ -1,8 +1,8 @@
 #include "tutorial/frmHaupt.h"
 
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
 #include "forms/Twips.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 #include "resources/LumoDLL.h"
 #include "resources/Lumoformat.h"
 #include "tutorial/Klickfeld.h"
@@ -189,7 +189,7 @@ void frmHaupt::Menüeintrag_MouseDown(Klickfeld* eintrag) {
 
 void frmHaupt::imgEnde_Click() {
     // Ends at once: no question, nothing saved, no window's closing handling.
-    forms::host().Beenden(0);
+    plattform::host().Beenden(0);
 }
 
 frmHaupt::~frmHaupt() = default;
@@ -263,15 +263,15 @@ std::vector<int> frmHaupt::OffeneSeiten() const {
 }
 
 bool ContainerPrüfen() {
-    const auto datei = forms::Datei("Tutorial.lumo");
-    const auto inhalt = forms::DateiLesen(datei);
+    const auto datei = plattform::Datei("Tutorial.lumo");
+    const auto inhalt = plattform::DateiLesen(datei);
     if (inhalt && !lumo::Verzeichnis(*inhalt).empty()) return true;
-    forms::host().Meldung(
+    plattform::host().Meldung(
         "Die Datei " + datei.string() +
             " konnte nicht gefunden oder nicht gelesen werden. Diese wird zum Ausführen des "
             "Tutorials benötigt und muss sich im selben Verzeichnis wie die tutorial.exe "
             "befinden!",
-        forms::Knöpfe::OK, forms::Symbol::Stopp, "Datei nicht gefunden!");
+        plattform::Knöpfe::OK, plattform::Symbol::Stopp, "Datei nicht gefunden!");
     return false;
 }
 

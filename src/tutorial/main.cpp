@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tutorial::Tutorialhost host;
-    forms::HostSetzen(&host);
+    plattform::HostSetzen(&host);
     auto fenster = tutorial::Main();
     if (!fenster) return 1;
     return app.exec();

@@ -1,6 +1,6 @@
 #include "workforce/Ausbildung.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
@@ -11,36 +11,36 @@ namespace {
 
 // A deficit (money below 0 after a victory played on) blocks a rise but never takes back what is
 // paid, so the floor is the booked count.
-forms::Abstufung Ausbilden(std::span<const forms::Grenze> grenzen, int32_t& auftrag, const char* meldename,
-                           int64_t wunsch, int64_t gebucht, Meldungen& ll) {
-    const forms::Abstufung a =
-        forms::Abstufen({wunsch, gebucht, auftrag, forms::Untergrenze::Gebucht}, grenzen);
+plattform::Abstufung Ausbilden(std::span<const plattform::Grenze> grenzen, int32_t& auftrag,
+                               const char* meldename, int64_t wunsch, int64_t gebucht, Meldungen& ll) {
+    const plattform::Abstufung a =
+        plattform::Abstufen({wunsch, gebucht, auftrag, plattform::Untergrenze::Gebucht}, grenzen);
     if (a.geändert) ll.Dazu(std::string(meldename) + "-Ausbildung:", a.wert);
     Setzen(auftrag, a.wert);
-    forms::Buchen(grenzen, a.buchen);
+    plattform::Buchen(grenzen, a.buchen);
     return a;
 }
 
 } // namespace
 
-forms::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Studiengang& st,
-                                           int64_t wunsch, int64_t gebucht) {
+plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Studiengang& st,
+                                               int64_t wunsch, int64_t gebucht) {
     // Built here, so that each input is counted as it stands at this move.
-    const forms::Grenze grenzen[] = {
-        forms::Grenze::Eingänge({forms::Von(s.Arbeiter[Ausbildungsstufe::Meister], MeisterJeStudent),
-                                 forms::Von(s.VerfügbareArbeitskräfte, ArbeitskräfteJeStudent)}),
-        forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Papier], PapierJeStudent)}),
-        forms::Grenze::Eingänge({forms::Von(s.Geld, st.Geld)})};
+    const plattform::Grenze grenzen[] = {
+        plattform::Grenze::Eingänge({plattform::Von(s.Arbeiter[Ausbildungsstufe::Meister], MeisterJeStudent),
+                                     plattform::Von(s.VerfügbareArbeitskräfte, ArbeitskräfteJeStudent)}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Papier], PapierJeStudent)}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Geld, st.Geld)})};
     return Ausbilden(grenzen, s.Rohstoffarbeiterausbildung[st.Gruppe], st.Meldename, wunsch, gebucht, ll);
 }
 
-forms::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgang& l, int64_t wunsch,
-                                   int64_t gebucht) {
-    const forms::Grenze grenzen[] = {
-        forms::Grenze::Eingänge(
-            {forms::Von(s.Arbeiter[l.Vorstufe], 1), forms::Von(s.VerfügbareArbeitskräfte, l.Arbeitskräfte)}),
-        forms::Grenze::Eingänge({forms::Von(s.Lagerbestand[Ware::Papier], l.Papier)}),
-        forms::Grenze::Eingänge({forms::Von(s.Geld, l.Geld)})};
+plattform::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgang& l, int64_t wunsch,
+                                       int64_t gebucht) {
+    const plattform::Grenze grenzen[] = {
+        plattform::Grenze::Eingänge({plattform::Von(s.Arbeiter[l.Vorstufe], 1),
+                                     plattform::Von(s.VerfügbareArbeitskräfte, l.Arbeitskräfte)}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Papier], l.Papier)}),
+        plattform::Grenze::Eingänge({plattform::Von(s.Geld, l.Geld)})};
     return Ausbilden(grenzen, s.Arbeiterausbildung[l.Ziel], l.Meldename, wunsch, gebucht, ll);
 }
 
@@ -52,19 +52,19 @@ std::string Name(Ausbildungsstufe a) {
 }
 
 std::string Klammer(int64_t zahl) {
-    return " (" + forms::Text(zahl) + ")";
+    return " (" + plattform::Text(zahl) + ")";
 }
 
 } // namespace
 
 std::string Rezeptzeile(const Spielzustand& s, const Lehrgang& l) {
-    return "1 " + Name(l.Vorstufe) + Klammer(s.Arbeiter[l.Vorstufe]) + " + " + forms::Text(l.Papier) +
-           " Papier" + Klammer(s.Lagerbestand[Ware::Papier]) + " + " + forms::Text(l.Geld) + " Geld" +
+    return "1 " + Name(l.Vorstufe) + Klammer(s.Arbeiter[l.Vorstufe]) + " + " + plattform::Text(l.Papier) +
+           " Papier" + Klammer(s.Lagerbestand[Ware::Papier]) + " + " + plattform::Text(l.Geld) + " Geld" +
            Klammer(s.Geld) + " = 1 " + Name(l.Ziel) + Klammer(s.Arbeiter[l.Ziel]);
 }
 
 std::string Wertzeile(Ausbildungsstufe a) {
     const int32_t einheiten = Arbeitskräfte(a);
-    return "1 " + Name(a) + " = " + forms::Text(einheiten) +
+    return "1 " + Name(a) + " = " + plattform::Text(einheiten) +
            (einheiten == 1 ? " Arbeitskraft" : " Arbeitskräfte");
 }

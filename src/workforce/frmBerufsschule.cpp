@@ -5,8 +5,8 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
 #include "industry/frmIndustrie.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 #include "workforce/Ausbildung.h"
@@ -40,7 +40,7 @@ std::function<std::string()> Rezept(const Lehrgang& l) {
 // The money of a recipe row ("100", "1000"): it explains the recipe as its pictures do.
 forms::Bildfeld* Preisfeld(QWidget* eltern, const Lehrgang& l, int left, int top) {
     auto* p = new forms::Bildfeld(eltern);
-    p->setText(QString::fromStdString(forms::Text(l.Geld)));
+    p->setText(QString::fromStdString(plattform::Text(l.Geld)));
     forms::Platzieren(p, left, top, 375, 255);
     p->BeiKlick([rezept = Rezept(l)] { forms::Infozeile(rezept()); });
     return p;
@@ -134,12 +134,12 @@ void frmBerufsschule::Form_Unload(int&) {
 }
 
 void frmBerufsschule::Prüfen(const Kurs& k) {
-    const forms::Abstufung a =
+    const plattform::Abstufung a =
         ArbeiterAusbilden(spiel(), meldungen(), *k.lehrgang, k.regler->Value(), k.regler->Tag());
     k.regler->Value(a.wert);
     for (size_t i = 0; i < k.linien.size(); ++i)
         if (a.Markiert(i)) k.linien[i]->show();
-    k.anzahl->setText(QString::fromStdString(forms::Text(a.wert)));
+    k.anzahl->setText(QString::fromStdString(plattform::Text(a.wert)));
 }
 
 void frmBerufsschule::FacharbeiterAusbildungPrüfen() {

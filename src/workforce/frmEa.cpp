@@ -3,13 +3,13 @@
 #include "forms/Anzeige.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zahlen.h"
-#include "forms/Zeitweise.h"
 #include "industry/frmIndustrie.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeitweise.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -21,7 +21,7 @@ namespace {
 
 // The calling window of a "G", "S" or "U" code, closed and shown again on its second tab.
 void NeuÖffnen(Auflösungsart art) {
-    forms::Zeitweise zweiteKarte(laufzeit().IndustrieTag, 1);
+    plattform::Zeitweise zweiteKarte(laufzeit().IndustrieTag, 1);
     switch (art) {
     case Auflösungsart::Einheit:
         Aufrufen(nachbarfenster().GarnisonNeuÖffnen);
@@ -81,7 +81,7 @@ bool frmEa::Form_KeyDown(int KeyCode, int Shift) {
 }
 
 void frmEa::SliderAE_Change() {
-    lblAe->setText(QString::fromStdString(forms::Text(SliderAE->Value())));
+    lblAe->setText(QString::fromStdString(plattform::Text(SliderAE->Value())));
 }
 
 void frmEa::cmdAuflösen_Click() {
@@ -94,7 +94,7 @@ void frmEa::cmdAuflösen_Click() {
         return;
     case Auflösung::ZuWenigArbeitskräfte:
         // The dialog stays open with the slider as the player left it.
-        forms::HilfeZeigen("Nicht genügend verfügbare Arbeitskräfte");
+        plattform::HilfeZeigen("Nicht genügend verfügbare Arbeitskräfte");
         return;
     case Auflösung::Aufgelöst:
         break;

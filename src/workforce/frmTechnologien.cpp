@@ -2,10 +2,10 @@
 
 #include "forms/Anzeige.h"
 #include "forms/Fensterbau.h"
-#include "forms/Hilfe.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zahlen.h"
+#include "platform/Hilfe.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Spielzustand.h"
 #include "workforce/Nachbarfenster.h"
@@ -29,8 +29,8 @@ frmTechnologien::frmTechnologien() : forms::Form(forms::Rahmen::Werkzeug) {
         const int top = 600 + 720 * int(i);
         lblTech[i] = Beschriftung(f, a.Name, 120, top, 2280, 255);
         lblRunde[i] = Beschriftung(f, "Runde:", 120, top + 240, 600, 255);
-        lblR[i] = Beschriftung(f, Q(forms::Text(a.AbRunde)), 720, top + 240, 600, 255);
-        cmdTech[i] = Farbknopf(f, Q(forms::Text(a.Preis)), 2520, top, 1575, 495);
+        lblR[i] = Beschriftung(f, Q(plattform::Text(a.AbRunde)), 720, top + 240, 600, 255);
+        cmdTech[i] = Farbknopf(f, Q(plattform::Text(a.Preis)), 2520, top, 1575, 495);
         QObject::connect(cmdTech[i], &QPushButton::clicked, [this, i] { cmdTech_Click(i); });
         lblV[i] = Beschriftung(f, a.Beschreibung, 4320, top, 5415, 495);
         lblV[i]->setWordWrap(true);
@@ -60,7 +60,8 @@ std::array<QWidget*, 5> frmTechnologien::Reihe(size_t i) const {
 }
 
 void frmTechnologien::AlsGekauftZeigen(size_t i) {
-    cmdTech[i]->setText(Q("Gekauft: Runde " + forms::Text(spiel().Kaufrunde[Technologieangebote[i].Art])));
+    cmdTech[i]->setText(
+        Q("Gekauft: Runde " + plattform::Text(spiel().Kaufrunde[Technologieangebote[i].Art])));
     cmdTech[i]->setEnabled(false);
 }
 
@@ -70,7 +71,7 @@ void frmTechnologien::cmdTech_Click(size_t Index) {
     const Technologie t = Technologieangebote[Index].Art;
     switch (TechnologieKaufen(s, meldungen(), t)) {
     case Kauf::ZuWenigGeld:
-        forms::HilfeZeigen("Nicht genügend Geld (Technologien)");
+        plattform::HilfeZeigen("Nicht genügend Geld (Technologien)");
         return;
     case Kauf::NichtAngeboten:
         // Left open over a load: the button shows what the loaded game says and charges nothing.

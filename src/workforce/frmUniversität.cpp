@@ -7,8 +7,8 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
-#include "forms/Zahlen.h"
 #include "industry/frmIndustrie.h"
+#include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -156,7 +156,7 @@ void frmUniversität::cmdName_Click(size_t zeile) {
 void frmUniversität::Slider_Change(size_t zeile) {
     cmdName_Click(zeile);
     forms::Auftragsregler& r = *Slider[zeile];
-    const forms::Abstufung a =
+    const plattform::Abstufung a =
         RohstoffarbeiterAusbilden(spiel(), meldungen(), Studiengänge[zeile], r.Value(), r.Tag());
     r.Value(a.wert);
     Line1->setVisible(a.Markiert(0));

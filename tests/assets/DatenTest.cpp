@@ -3,8 +3,8 @@
 
 #include "DatenListen.h"
 #include "KartenBauen.h"
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 
 #include "Testumgebung.h"
 
@@ -59,7 +59,7 @@ struct Skizze {
 } // namespace
 
 TEST(GebauteListen, FirmenlisteHatMindestensZehnVerschiedeneNamen) {
-    auto text = forms::DateiLesen(GebauterProgrammordner() / "firmen.lst");
+    auto text = plattform::DateiLesen(GebauterProgrammordner() / "firmen.lst");
     ASSERT_TRUE(text) << "firmen.lst fehlt im gebauten Programmordner";
     const auto zeilen = ZeilenMitCRLF(*text);
     ASSERT_FALSE(zeilen.empty());
@@ -70,13 +70,13 @@ TEST(GebauteListen, FirmenlisteHatMindestensZehnVerschiedeneNamen) {
     EXPECT_EQ(namen.size(), zeilen.size() - 1) << "jeder Name einmal";
     for (const auto& name : namen) {
         EXPECT_FALSE(name.empty());
-        EXPECT_EQ(forms::Trim(name), name);
+        EXPECT_EQ(plattform::Trim(name), name);
     }
 }
 
 TEST(GebauteListen, PunkteUndSondererSindDa) {
     for (const char* name : {"punkte.lst", "sonderer.lst"})
-        EXPECT_TRUE(forms::Vorhanden(forms::InOrdner(GebauterProgrammordner(), name))) << name;
+        EXPECT_TRUE(plattform::Vorhanden(plattform::InOrdner(GebauterProgrammordner(), name))) << name;
 }
 
 TEST(Firmenliste, BrauchtZehnVerschiedeneNamen) {
@@ -89,7 +89,7 @@ TEST(Firmenliste, BrauchtZehnVerschiedeneNamen) {
 }
 
 TEST(Kartenbau, DerGebauteKatalogFolgtAusDenRezepten) {
-    auto gebaut = forms::DateiLesen(GebauterProgrammordner() / "karten.lst");
+    auto gebaut = plattform::DateiLesen(GebauterProgrammordner() / "karten.lst");
     ASSERT_TRUE(gebaut);
     const auto rezepte = RezepteLesen(TARVO_DATENORDNER "/karten");
     const std::string einmal = KatalogBauen(rezepte);

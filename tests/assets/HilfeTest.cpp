@@ -5,8 +5,8 @@
 
 #include "Hilfefenster.h"
 #include "Themenwahl.h"
-#include "forms/Hilfedatei.h"
-#include "forms/Programmordner.h"
+#include "platform/Hilfedatei.h"
+#include "platform/Programmordner.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -49,8 +49,8 @@ std::vector<std::string> ThemenDesSpiels() {
     return t;
 }
 
-std::vector<forms::Hilfethema> Gebaut(const std::string& name) {
-    return forms::HilfedateiLesen(GebauterProgrammordner() / name);
+std::vector<plattform::Hilfethema> Gebaut(const std::string& name) {
+    return plattform::HilfedateiLesen(GebauterProgrammordner() / name);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ TEST(Hilfetexte, EveryTopicTheGameOpensHasAText) {
     const auto themen = Gebaut("tarvo.dox");
     ASSERT_FALSE(themen.empty()) << "tarvo.dox is missing from " << GebauterProgrammordner();
     for (const auto& name : ThemenDesSpiels()) {
-        const auto text = forms::HilfetextSuchen(themen, name); // exactly as the game asks
+        const auto text = plattform::HilfetextSuchen(themen, name); // exactly as the game asks
         ASSERT_TRUE(text) << "no topic [" << name << "]";
         EXPECT_GT(text->size(), 80u) << "[" << name << "] is too short to help";
     }
@@ -80,12 +80,12 @@ TEST(Hilfetexte, EveryReferenceLeadsToATopicAndTheIndexNamesThemAll) {
             if (t.Name != "Index") namen.push_back(t.Name);
         }
         if (std::string(datei) != "tarvo.dox") continue;
-        auto index = Verweise(*forms::HilfetextSuchen(themen, "Index"));
+        auto index = Verweise(*plattform::HilfetextSuchen(themen, "Index"));
         std::sort(index.begin(), index.end());
         std::sort(namen.begin(), namen.end());
         EXPECT_EQ(index, namen);
     }
-    const auto readme = forms::DateiLesen(GebauterProgrammordner() / "doxhilfe.txt");
+    const auto readme = plattform::DateiLesen(GebauterProgrammordner() / "doxhilfe.txt");
     ASSERT_TRUE(readme);
     EXPECT_NE(readme->find("doxhilfe.exe"), std::string::npos);
     EXPECT_NE(readme->find("\r\n"), std::string::npos);
@@ -113,16 +113,16 @@ TEST(Hilfeaufruf, ReadsTheCommandLineOfTheGame) {
 }
 
 TEST(Hilfeaufruf, FindsATopicAndNamesOneThatIsMissing) {
-    const std::vector<forms::Hilfethema> themen = {{"Haupt - Menü", "Das Hauptfenster."},
-                                                   {"Übersicht", "Die ganze Karte."},
-                                                   {"Karte", "Schienen bauen."}};
+    const std::vector<plattform::Hilfethema> themen = {{"Haupt - Menü", "Das Hauptfenster."},
+                                                       {"Übersicht", "Die ganze Karte."},
+                                                       {"Karte", "Schienen bauen."}};
     EXPECT_EQ(ThemaFinden(themen, "Karte")->Text, "Schienen bauen.");
     EXPECT_EQ(ThemaFinden(themen, "haupt - MENÜ ")->Name, "Haupt - Menü");
     EXPECT_EQ(ThemaFinden(themen, "Kart"), nullptr);
     EXPECT_EQ(ThemaFinden(themen, ""), nullptr);
     EXPECT_EQ(KeineHilfe("Kart"), "Zum Thema „Kart“ gibt es keine Hilfe.");
 
-    auto namen = [](const std::vector<const forms::Hilfethema*>& v) {
+    auto namen = [](const std::vector<const plattform::Hilfethema*>& v) {
         std::vector<std::string> n;
         for (auto* t : v) n.push_back(t->Name);
         return n;

@@ -1,6 +1,6 @@
 // The catalogue reader on small hand-made catalogues: listing, lookups and the refusal of bad entries.
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "shell/Kartenkatalog.h"
 
 #include "Testumgebung.h"
@@ -85,7 +85,7 @@ TEST(Kartenkatalog, FelderStehenZeileFürZeile) {
     std::string felder;
     for (int y = 1; y <= 12; ++y)
         for (int x = 1; x <= 20; ++x)
-            felder += forms::MitNullen(x == 1 && y == 2 ? 1201 : x == 20 && y == 12 ? 3310 : 10201, 5);
+            felder += plattform::MitNullen(x == 1 && y == 2 ? 1201 : x == 20 && y == 12 ? 3310 : 10201, 5);
     ASSERT_EQ(felder.size(), 1200u);
     EXPECT_EQ(felder.substr(100, 5), "01201");  // character 101
     EXPECT_EQ(felder.substr(1195, 5), "03310"); // character 1196

@@ -9,8 +9,8 @@
 
 namespace {
 
-forms::Druckauftrag Auftrag(int zeilen) {
-    forms::Druckauftrag a;
+plattform::Druckauftrag Auftrag(int zeilen) {
+    plattform::Druckauftrag a;
     a.Titel = "Bisherige Meldungen";
     for (int i = 1; i <= zeilen; ++i) a.Zeilen.push_back("Zeile " + std::to_string(i));
     return a;
@@ -45,7 +45,7 @@ TEST_F(Drucken, WithAPrinterThePrintOutGoesThere) {
 }
 
 TEST_F(Drucken, WithNoPrinterAPdfFileIsWrittenPageByPage) {
-    skript().Antworten = {forms::Antwort::Ja};
+    skript().Antworten = {plattform::Antwort::Ja};
     skript().Dateinamen = {(ordner / "meldungen").string()};
     EXPECT_TRUE(forms::Ausdrucken(Auftrag(120)));
     EXPECT_TRUE(skript().Drucke.empty());
@@ -55,24 +55,24 @@ TEST_F(Drucken, WithNoPrinterAPdfFileIsWrittenPageByPage) {
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_EQ(Seiten(pdf), 3) << "12 point lines with the margin: about 50 to a page";
 
-    skript().Antworten = {forms::Antwort::Ja};
+    skript().Antworten = {plattform::Antwort::Ja};
     skript().Dateinamen = {(ordner / "kurz.PDF").string()};
     EXPECT_TRUE(forms::Ausdrucken(Auftrag(3)));
     EXPECT_EQ(Seiten(ordner.Lesen("kurz.PDF")), 1);
 }
 
 TEST_F(Drucken, DeclinedCancelledOrUnwritableNothingIsWritten) {
-    skript().Antworten = {forms::Antwort::Nein};
+    skript().Antworten = {plattform::Antwort::Nein};
     EXPECT_FALSE(forms::Ausdrucken(Auftrag(3)));
     EXPECT_TRUE(skript().Dateidialoge.empty());
 
-    skript().Antworten = {forms::Antwort::Ja};
+    skript().Antworten = {plattform::Antwort::Ja};
     EXPECT_FALSE(forms::Ausdrucken(Auftrag(3))) << "the save dialog cancelled";
     EXPECT_EQ(skript().Dateidialoge.size(), 1u);
 
     skript().Meldungen.clear();
     const std::string gesperrt = (ordner / "fehlt" / "aus.pdf").string();
-    skript().Antworten = {forms::Antwort::Ja};
+    skript().Antworten = {plattform::Antwort::Ja};
     skript().Dateinamen = {gesperrt};
     EXPECT_FALSE(forms::Ausdrucken(Auftrag(3)));
     ASSERT_EQ(skript().Meldungen.size(), 2u);

@@ -3,9 +3,9 @@
 #include "Testumgebung.h"
 
 #include "forms/Form.h"
-#include "forms/Hilfe.h"
 #include "forms/Register.h"
 #include "forms/Schaltfläche.h"
+#include "platform/Hilfe.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -145,7 +145,7 @@ TEST_F(Registertest, F1OpensTheWindowTopicWhicheverControlHasTheFocus) {
 TEST_F(Registertest, HelpFallsBackToTheGamesOwnWindowWhenTheViewerCannotStart) {
     ordner.Schreiben("tarvo.dox", "[Anfangs - Menü]\r\nDer Anfang.\r\n[Anderes]\r\nx\r\n");
     skript().StartGelingt = false;
-    forms::HilfeZeigen("Anfangs - Menü");
+    plattform::HilfeZeigen("Anfangs - Menü");
     ASSERT_EQ(skript().Hilfefenster.size(), 1u);
     EXPECT_EQ(skript().Hilfefenster.front(),
               (std::pair<std::string, std::string>{"Anfangs - Menü", "Der Anfang."}));

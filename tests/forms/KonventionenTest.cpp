@@ -6,8 +6,8 @@
 #include "forms/QtHost.h"
 #include "forms/Register.h"
 #include "forms/Schaltfläche.h"
-#include "forms/Titelfarben.h"
 #include "forms/Titelleiste.h"
+#include "platform/Titelfarben.h"
 #include "state/Laufzeit.h"
 
 #include <QAbstractButton>
@@ -83,18 +83,18 @@ TEST_F(Knopftest, RightButtonLeavesColourAndFlag) {
 }
 
 TEST(Titelleiste, ColourRampRunsFromGreyGreenToPureRed) {
-    const auto streifen = forms::TitelstreifenBerechnen(808, 4);
+    const auto streifen = plattform::TitelstreifenBerechnen(808, 4);
     EXPECT_EQ(streifen.Innenbreite, 800);
     EXPECT_EQ(streifen.Anzahl, 100);
     EXPECT_EQ(streifen.Breite, 8);
 
-    const auto f = forms::TitelFarbverlauf(100);
+    const auto f = plattform::TitelFarbverlauf(100);
     ASSERT_EQ(f.size(), 100u);
     // Strip 0 already carries one step: 31 + 224/100, 34.13 − 0.34, 33.13 − 0.33.
-    EXPECT_EQ(f.front(), (forms::Farbe{33, 34, 33}));
-    EXPECT_EQ(f.back(), (forms::Farbe{255, 0, 0}));
-    EXPECT_EQ(forms::TitelFarbverlauf(1).front(), (forms::Farbe{255, 0, 0}));
-    EXPECT_TRUE(forms::TitelFarbverlauf(0).empty());
+    EXPECT_EQ(f.front(), (plattform::Farbe{33, 34, 33}));
+    EXPECT_EQ(f.back(), (plattform::Farbe{255, 0, 0}));
+    EXPECT_EQ(plattform::TitelFarbverlauf(1).front(), (plattform::Farbe{255, 0, 0}));
+    EXPECT_TRUE(plattform::TitelFarbverlauf(0).empty());
 }
 
 TEST_F(Fenstertest, TitleBarPaintsTheRampAndElidesALongCaption) {
@@ -122,14 +122,14 @@ TEST(DeutscheDialoge, MessageBoxesAndTheInputBoxSpeakGerman) {
         return t;
     };
     auto jaNein = forms::Meldungsfenster("Wollen Sie das aktuelle Spiel wirklich abbrechen?",
-                                         forms::Knöpfe::JaNein, forms::Symbol::Keins, "Abbruch?");
+                                         plattform::Knöpfe::JaNein, plattform::Symbol::Keins, "Abbruch?");
     EXPECT_EQ(texte(*jaNein), (QStringList{"Ja", "Nein"}));
     auto wiederholen =
-        forms::Meldungsfenster("x", forms::Knöpfe::WiederholenAbbrechen, forms::Symbol::Keins, "t");
+        forms::Meldungsfenster("x", plattform::Knöpfe::WiederholenAbbrechen, plattform::Symbol::Keins, "t");
     EXPECT_EQ(texte(*wiederholen), (QStringList{"Abbrechen", "Wiederholen"}));
     EXPECT_EQ(wiederholen->defaultButton()->text().remove('&'), "Wiederholen");
 
-    auto eingabe = forms::Eingabefenster(forms::NamensFrage, forms::NamensTitel, "");
+    auto eingabe = forms::Eingabefenster(plattform::NamensFrage, plattform::NamensTitel, "");
     EXPECT_EQ(eingabe->windowTitle(), "Namen eingeben.");
     EXPECT_EQ(eingabe->labelText(), "Geben Sie Ihren Namen ein.");
     EXPECT_EQ(eingabe->okButtonText(), "OK");

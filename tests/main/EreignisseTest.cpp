@@ -34,7 +34,7 @@ TEST(Aufstand, ControlByOrderKeepers) {
         s.Ordnungseinheiten.Füllen(0);
         s.Ordnungseinheiten[Einheitentyp::Artillerie] = f.ordnung;
         s.TransportLimit.Füllen(3);
-        forms::ZufallSkript z{NichtFällig};
+        plattform::ZufallSkript z{NichtFällig};
         EXPECT_EQ(AufstandPrüfen(s, z, f.köpfe), f.themen) << f.name;
         const bool außer = f.themen.back() == "Aufstand ausßer Kontrolle";
         for (int32_t limit : s.TransportLimit) EXPECT_EQ(limit, außer ? 0 : 3) << f.name;
@@ -46,7 +46,7 @@ TEST(Aufstand, OnlyFromTurn15AndAlwaysDrawnAnew) {
     Spielzustand s = NeuesTestspiel();
     s.Runde = 14;
     s.AufstandFällig = 1;
-    forms::ZufallSkript z{Fällig};
+    plattform::ZufallSkript z{Fällig};
     EXPECT_TRUE(AufstandPrüfen(s, z, 500).empty());
     EXPECT_EQ(s.AufstandFällig, 1);
     EXPECT_EQ(z.Übrig(), 0u);
@@ -71,7 +71,7 @@ TEST(Handelskrieg, ControlByEscorts) {
         s.FVerkauf.Füllen(2);
         s.NKauf.Füllen(3);
         s.NVerkauf.Füllen(4);
-        forms::ZufallSkript z{NichtFällig};
+        plattform::ZufallSkript z{NichtFällig};
         const Hilfethemen themen = HandelskriegPrüfen(s, z);
         EXPECT_EQ(themen,
                   (Hilfethemen{"Handelskrieg ausgebrochen",

@@ -7,7 +7,7 @@
 #include "main/Fensterdienste.h"
 #include "state/Bezeichnungen.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <deque>
 #include <functional>
@@ -67,7 +67,7 @@ public:
     bool KeineGeräuscheAngekreuzt() override { return KeineGeräusche; }
     bool KeinenHintergrundAngekreuzt() override { return KeinHintergrund; }
     void GeldUndRundeZeigen(int32_t geld, int32_t runde) override {
-        Aufrufe.push_back("Labels " + forms::Text(geld) + " " + forms::Text(runde));
+        Aufrufe.push_back("Labels " + plattform::Text(geld) + " " + plattform::Text(runde));
     }
     void AngriffsknöpfeFreigeben(Feind e) override {
         Aufrufe.push_back("Knöpfe an " + std::string(Feindfarbe(e)));

@@ -5,7 +5,6 @@
 #include "Testumgebung.h"
 
 #include "forms/Konventionen.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Twips.h"
 #include "main/LaufLineAnzeige.h"
@@ -15,6 +14,7 @@
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
 #include "military/frmStatistik.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
@@ -50,17 +50,17 @@ protected:
         laufzeit().Plattform = 2;
         laufzeit().Warenbilder = 1;
         laufzeit().Rückkehrstatus = 2; // as after a new game
-        forms::ZufallSetzen(&zufall);
+        plattform::ZufallSetzen(&zufall);
     }
     void TearDown() override {
         Fenstertest::TearDown();
-        forms::ZufallSetzen(nullptr);
+        plattform::ZufallSetzen(nullptr);
         SpielLadenSetzen({});
     }
     frmHaupt* Öffnen() { return forms::Show<frmHaupt>(); }
     static std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
-    forms::Uhrzufall zufall{11};
+    plattform::Uhrzufall zufall{11};
 };
 
 } // namespace
@@ -284,15 +284,15 @@ TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
     struct Fall {
         int16_t rückkehr;
         Spielstand spielstatus;
-        std::optional<forms::Antwort> antwort; // the quit question, when it is asked
+        std::optional<plattform::Antwort> antwort; // the quit question, when it is asked
         bool geschlossen;
     };
     const Fall fälle[] = {
-        {0, Spielstand::Läuft, forms::Antwort::Nein, false}, // a loaded game: asked, No keeps it
-        {0, Spielstand::Läuft, forms::Antwort::Ja, true},    // Yes: the menu, and the window closes
-        {2, Spielstand::Läuft, std::nullopt, false},         // a game started new: nothing happens
-        {1, Spielstand::Läuft, std::nullopt, true},          // the program closes it itself
-        {0, Spielstand::Vorbei, std::nullopt, true},         // a game that is over closes without asking
+        {0, Spielstand::Läuft, plattform::Antwort::Nein, false}, // a loaded game: asked, No keeps it
+        {0, Spielstand::Läuft, plattform::Antwort::Ja, true},    // Yes: the menu, and the window closes
+        {2, Spielstand::Läuft, std::nullopt, false},             // a game started new: nothing happens
+        {1, Spielstand::Läuft, std::nullopt, true},              // the program closes it itself
+        {0, Spielstand::Vorbei, std::nullopt, true},             // a game that is over closes without asking
     };
     for (const Fall& f : fälle) {
         frmHaupt* h = Öffnen();
@@ -307,14 +307,14 @@ TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
         if (f.antwort) {
             EXPECT_EQ(skript().Meldungen[0].Text, "Wollen Sie das aktuelle Spiel wirklich abbrechen?");
             EXPECT_EQ(skript().Meldungen[0].Titel, "Abbruch?");
-            EXPECT_EQ(skript().Meldungen[0].Knöpfe, forms::Knöpfe::JaNein);
-            EXPECT_EQ(skript().Meldungen[0].Symbol, forms::Symbol::Keins);
+            EXPECT_EQ(skript().Meldungen[0].Knöpfe, plattform::Knöpfe::JaNein);
+            EXPECT_EQ(skript().Meldungen[0].Symbol, plattform::Symbol::Keins);
             EXPECT_EQ(laufzeit().Rückkehrstatus, 2) << "any quit question leaves 2";
         }
         EXPECT_EQ(forms::IfLoaded<frmHaupt>() == nullptr, f.geschlossen);
         EXPECT_EQ(forms::IfLoaded<frmSEM>() == nullptr, f.geschlossen);
         EXPECT_NE(forms::IfLoaded<frmBMa>(), nullptr) << "the history stays open";
-        EXPECT_EQ(forms::IfLoaded<frmMenü>() != nullptr, f.antwort == forms::Antwort::Ja);
+        EXPECT_EQ(forms::IfLoaded<frmMenü>() != nullptr, f.antwort == plattform::Antwort::Ja);
         forms::AlleEntladen();
     }
 }
@@ -322,7 +322,7 @@ TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
 TEST_F(Hauptfenstertest, TheBackButtonAsksOnceAndNoLeavesTheCloseBoxRefusing) {
     frmHaupt* h = Öffnen();
     laufzeit().Rückkehrstatus = 0;
-    skript().Antworten.push_back(forms::Antwort::Nein);
+    skript().Antworten.push_back(plattform::Antwort::Nein);
     h->Steuerelemente().cmdZurück->click();
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
     EXPECT_EQ(laufzeit().Rückkehrstatus, 2);
@@ -330,7 +330,7 @@ TEST_F(Hauptfenstertest, TheBackButtonAsksOnceAndNoLeavesTheCloseBoxRefusing) {
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), h);
     EXPECT_EQ(skript().Meldungen.size(), 1u);
 
-    skript().Antworten.push_back(forms::Antwort::Ja);
+    skript().Antworten.push_back(plattform::Antwort::Ja);
     h->Steuerelemente().cmdZurück->click();
     EXPECT_EQ(skript().Meldungen.size(), 2u) << "no second question while closing";
     EXPECT_EQ(forms::IfLoaded<frmHaupt>(), nullptr);
@@ -434,10 +434,10 @@ TEST_F(Hauptfenstertest, ABeatenEnemyLosesItsButtonsAndAVictorySavedPlaysOn) {
     // Saved through the save button's dialog, with the queue in the log first.
     EXPECT_EQ(skript().Dateidialoge, (std::vector<std::string>{"speichern:" + ordner.Pfad().string()}));
     EXPECT_TRUE(meldungen().Leer());
-    const auto zeilen = *forms::ZeilenLesen(ordner / "meldung.lst");
+    const auto zeilen = *plattform::ZeilenLesen(ordner / "meldung.lst");
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "Der Feind (orange) ist ausgeschieden!"), zeilen.end());
     EXPECT_EQ(zeilen.back(), "Sie haben gewonnen!");
-    const auto datei = *forms::ZeilenLesen(ordner / "sieg.sav");
+    const auto datei = *plattform::ZeilenLesen(ordner / "sieg.sav");
     EXPECT_EQ(code().Decodieren(datei[681], Codierungszahl), "1") << "Spielstatus";
 }
 
@@ -448,7 +448,7 @@ TEST_F(Hauptfenstertest, TheTurnEndWritesTheLabelsClearsTheMarksAndTheInfoLine) 
     h->Steuerelemente().imgHaupt[2]->clear();
     h->Steuerelemente().cmdRundebeenden->click();
     EXPECT_EQ(Text(h->Steuerelemente().lblInfo), "");
-    EXPECT_EQ(Text(h->Steuerelemente().lblG), forms::Text(spiel().Geld));
+    EXPECT_EQ(Text(h->Steuerelemente().lblG), plattform::Text(spiel().Geld));
     EXPECT_EQ(spiel().AbteilungBesucht[Abteilung::Waren], 0);
     EXPECT_FALSE(h->Steuerelemente().imgHaupt[2]->pixmap().isNull());
     EXPECT_EQ(spiel().Geräusche, 1);
@@ -497,8 +497,8 @@ TEST_F(Hauptfenstertest, ThirtyTurnEndsOnTheLargestMapThroughTheWindow) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (i == 9) {
             EXPECT_EQ(h->Steuerelemente().lblR->text(), "11");
-            EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse1.lst")->size(), 11u);
-            EXPECT_EQ(forms::ZeilenLesen(ordner / "kurse5.lst")->size(), 11u);
+            EXPECT_EQ(plattform::ZeilenLesen(ordner / "kurse1.lst")->size(), 11u);
+            EXPECT_EQ(plattform::ZeilenLesen(ordner / "kurse5.lst")->size(), 11u);
         }
     }
     ASSERT_EQ(ms.size(), 30u) << "the game ended early";

@@ -3,8 +3,8 @@
 
 #include "Spielaufbau.h"
 
-#include "forms/Programmordner.h"
 #include "main/Rundenende.h"
+#include "platform/Programmordner.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "state/Feldwert.h"
@@ -20,7 +20,7 @@ struct LangesSpiel {
     Laufzeit l;
     Meldungen ListLauf;
     OhneFenster fenster;
-    forms::Uhrzufall zufall;
+    plattform::Uhrzufall zufall;
     int Spiele = 0;
 
     explicit LangesSpiel(uint64_t saat) : zufall(saat) {}
@@ -111,7 +111,8 @@ TEST(LangesSpiel, ThousandTurnEndsOnEveryCatalogueMap) {
             if (spiel.s.Spielstatus == Spielstand::Vorbei) spiel.Beginnen(*katalog, nummer);
         }
         // Every turn end appended one share price for each company.
-        EXPECT_GE(forms::ZeilenLesen(ordner / "kurse1.lst").value_or(std::vector<std::string>{}).size(), 1u);
+        EXPECT_GE(plattform::ZeilenLesen(ordner / "kurse1.lst").value_or(std::vector<std::string>{}).size(),
+                  1u);
         RecordProperty(prüfung.Gelesen->Name, spiel.Spiele);
         for (const auto& [zeile, anzahl] : ausgänge)
             RecordProperty(prüfung.Gelesen->Name + ": " + zeile, anzahl);

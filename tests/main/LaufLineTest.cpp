@@ -4,9 +4,9 @@
 #include "Fensterprotokoll.h"
 #include "Testumgebung.h"
 
-#include "forms/Programmordner.h"
 #include "main/LaufLine.h"
 #include "main/Meldungslog.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "services/Meldungen.h"
 
@@ -27,7 +27,7 @@ struct Ticker {
 
     bool Tick() { return lauf.Tick(ListLauf, fenster); }
     std::vector<std::string> Log() const {
-        return forms::ZeilenLesen(ordner / "meldung.lst").value_or(std::vector<std::string>{});
+        return plattform::ZeilenLesen(ordner / "meldung.lst").value_or(std::vector<std::string>{});
     }
 };
 
@@ -35,9 +35,9 @@ struct Ticker {
 
 TEST(LaufLine, AnIdleTickOnlyCreatesTheLog) {
     Ticker t;
-    ASSERT_FALSE(forms::Vorhanden(t.ordner / "meldung.lst"));
+    ASSERT_FALSE(plattform::Vorhanden(t.ordner / "meldung.lst"));
     t.Tick();
-    EXPECT_TRUE(forms::Vorhanden(t.ordner / "meldung.lst"));
+    EXPECT_TRUE(plattform::Vorhanden(t.ordner / "meldung.lst"));
     EXPECT_EQ(t.ordner.Lesen("meldung.lst"), "");
     for (const Tickerkasten& k : t.lauf.txt) {
         EXPECT_FALSE(k.Belegt());
@@ -143,7 +143,7 @@ TEST(LaufLine, MoreThan32000QueuedLinesAreLoggedNewestFirstAndRecorded) {
             EXPECT_EQ(log.size(), 10u);
             EXPECT_EQ(t.ListLauf.Anzahl(), 32000u - 10u);
             EXPECT_TRUE(t.fenster.Aufrufe.empty());
-            EXPECT_FALSE(forms::Vorhanden(t.ordner / "sonderer.lst"));
+            EXPECT_FALSE(plattform::Vorhanden(t.ordner / "sonderer.lst"));
             continue;
         }
         ASSERT_EQ(log.size(), 32001u);
@@ -154,8 +154,8 @@ TEST(LaufLine, MoreThan32000QueuedLinesAreLoggedNewestFirstAndRecorded) {
         EXPECT_EQ(t.fenster.Aufrufe,
                   (std::vector<std::string>{"Sanduhr", "Name?",
                                             "Hilfe: Über 32000 Meldungen in Warteschlange", "Normalzeiger"}));
-        const auto sonderer = forms::ZeilenLesen(t.ordner / "sonderer.lst").value();
-        const auto überlauf = forms::ZeilenLesen(t.ordner / "überlauf.lst").value();
+        const auto sonderer = plattform::ZeilenLesen(t.ordner / "sonderer.lst").value();
+        const auto überlauf = plattform::ZeilenLesen(t.ordner / "überlauf.lst").value();
         ASSERT_EQ(sonderer.size(), 1u);
         ASSERT_EQ(überlauf.size(), 1u);
         EXPECT_EQ(code().Decodieren(sonderer[0], Codierungszahl), "Meldungen: 32000 (Anna)");

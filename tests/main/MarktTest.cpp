@@ -30,7 +30,7 @@ TEST(Markt, PriceSteps) {
 
 TEST(Markt, OneDrawPerGoodFinishedFirst) {
     Spielzustand s = NeuesTestspiel();
-    forms::ZufallSkript z{};
+    plattform::ZufallSkript z{};
     // Finished goods step +1 .. +5 and back, raw goods −5 .. +5.
     for (int i = 0; i < 10; ++i) z.Dazu(Wurf(5 + (i % 5) + 1, 11));
     for (int i = 0; i < 11; ++i) z.Dazu(Wurf(i, 11));

@@ -51,7 +51,7 @@ TEST(Rundenende, QuietTurnCallsTheWindowsInOrder) {
     EXPECT_EQ(t.l.Rundenabschluss, 0);
     EXPECT_EQ(t.l.Warenbilder, 1);
     // A share-price line was appended for each company.
-    EXPECT_EQ(t.ordner.Lesen("kurse1.lst"), forms::Text(t.s.Kursverlauf[1][2]) + "\r\n");
+    EXPECT_EQ(t.ordner.Lesen("kurse1.lst"), plattform::Text(t.s.Kursverlauf[1][2]) + "\r\n");
 }
 
 TEST(Rundenende, Autosave) {

@@ -8,9 +8,9 @@
 
 #include "Spielaufbau.h"
 
-#include "forms/Programmordner.h"
-#include "forms/Zahlen.h"
 #include "main/Rundenende.h"
+#include "platform/Programmordner.h"
+#include "platform/Zahlen.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "state/Bezeichnungen.h"
@@ -80,7 +80,7 @@ TEST(Rundenspur, FünfzigRundenendenWieAufgezeichnet) {
     const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
     ASSERT_TRUE(katalog) << "karten.lst is built by the target katalogdaten";
     Testrunde t;
-    forms::Uhrzufall zufall(Saat);
+    plattform::Uhrzufall zufall(Saat);
     t.s = Spielzustand{};
     NeuesSpielStartwerte(t.s, t.l, zufall);
     ASSERT_TRUE(KarteEinlesen(t.s, *katalog, Kartennummer).Gelesen());

@@ -6,7 +6,7 @@
 Spielzustand NeuesTestspiel() {
     Spielzustand s;
     Laufzeit l;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, l, zufall);
     KarteBemessen(s, 15, 10);
     for (int x = 1; x <= 15; ++x)

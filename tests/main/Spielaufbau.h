@@ -4,8 +4,8 @@
 #include "Fensterprotokoll.h"
 #include "Testumgebung.h"
 
-#include "forms/Zufall.h"
 #include "main/Rundenkontext.h"
+#include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -22,7 +22,7 @@ struct Testrunde {
     Laufzeit l;
     Meldungen ListLauf;
     Fensterprotokoll fenster;
-    forms::ZufallSkript zufall{};
+    plattform::ZufallSkript zufall{};
 
     Testrunde();
     Rundenkontext Kontext() { return {s, l, zufall, ListLauf, fenster}; }

@@ -28,7 +28,7 @@ TEST(Unterhalt, AssignedUnitsAndEscortsPayNothing) {
     s.Geleitschiffe[Kriegsschiffstyp::Fregatten] = 2;
     s.Schiffe[Schiffstyp::Linienschiffe] = 1;
     s.Schiffe[Schiffstyp::Frachter] = 9; // merchant ships cost nothing
-    forms::ZufallSkript z{0.0};
+    plattform::ZufallSkript z{0.0};
     UnterhaltBerechnen(s, z);
     EXPECT_EQ(s.UnterhaltMilitär, -50);
     EXPECT_EQ(s.UnterhaltSchiffe, -125);
@@ -38,7 +38,7 @@ TEST(Unterhalt, NewGameUpkeep) {
     // One of each recruited type less a Plänkler and a Pionier keeping order; one Fregatte and one
     // Linienschiff, both escorting.
     Spielzustand s = NeuesTestspiel();
-    forms::ZufallSkript z{0.0};
+    plattform::ZufallSkript z{0.0};
     UnterhaltBerechnen(s, z);
     EXPECT_EQ(s.UnterhaltMilitär, -(25 + 75 + 75 + 75 + 75 + 50));
     EXPECT_EQ(s.UnterhaltSchiffe, 0);
@@ -69,7 +69,7 @@ TEST(Unterhalt, Interest) {
         Spielzustand s = OhneStreitkräfte();
         s.Runde = f.runde;
         s.Anleihen[f.platz] = f.anleihe;
-        forms::ZufallSkript z{Wurf(f.satzWurf - 5, 11)};
+        plattform::ZufallSkript z{Wurf(f.satzWurf - 5, 11)};
         UnterhaltBerechnen(s, z);
         EXPECT_EQ(s.Zinsen, f.zinsen) << f.anleihe;
         EXPECT_EQ(s.Zinssatz, f.satz) << f.anleihe;
@@ -79,7 +79,7 @@ TEST(Unterhalt, Interest) {
 TEST(Unterhalt, RateIsDrawnFrom5To15) {
     for (auto [wurf, satz] : {std::pair{0.0, 5}, std::pair{0.9999, 15}}) {
         Spielzustand s = OhneStreitkräfte();
-        forms::ZufallSkript z{wurf};
+        plattform::ZufallSkript z{wurf};
         UnterhaltBerechnen(s, z);
         EXPECT_EQ(s.Zinssatz, satz);
     }

@@ -2,8 +2,8 @@
 
 #include "Spielaufbau.h"
 
-#include "forms/Programmordner.h"
 #include "main/Überlauf.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct Wächter : Testrunde {
     std::vector<std::string> Records(const std::string& name) {
         std::vector<std::string> records;
         for (const std::string& zeile :
-             forms::ZeilenLesen(ordner / name).value_or(std::vector<std::string>{}))
+             plattform::ZeilenLesen(ordner / name).value_or(std::vector<std::string>{}))
             records.push_back(code().Decodieren(zeile, Codierungszahl));
         return records;
     }
@@ -115,10 +115,10 @@ TEST(Überlauf, TurnCounterPull) {
     EXPECT_EQ(w.ordner.Lesen("handel.lst"), "R:1\r\nneu\r\n\r\nR:2\r\nx\r\n");
     // A history shorter than 1000000000 lines goes whole.
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.ordner.Lesen("kurse" + std::to_string(k) + ".lst"), "");
-    EXPECT_FALSE(forms::Vorhanden(w.ordner / "handel.tmp"));
-    EXPECT_FALSE(forms::Vorhanden(w.ordner / "kurse1.tmp"));
+    EXPECT_FALSE(plattform::Vorhanden(w.ordner / "handel.tmp"));
+    EXPECT_FALSE(plattform::Vorhanden(w.ordner / "kurse1.tmp"));
     // The rest file is created, and stays empty while nothing asks to keep the lines.
-    EXPECT_TRUE(forms::Vorhanden(w.ordner / "überrest.lst"));
+    EXPECT_TRUE(plattform::Vorhanden(w.ordner / "überrest.lst"));
     EXPECT_EQ(w.ordner.Lesen("überrest.lst"), "");
     EXPECT_EQ(w.Records("sonderer.lst"), (std::vector<std::string>{"Runden: 1000000000 (Zeno)"}));
     EXPECT_EQ(w.Records("überlauf.lst"), (std::vector<std::string>{"Runden: 1000000000"}));

@@ -166,7 +166,7 @@ TEST_F(Uebersichtsfenster, OkÜbernimmtDieFarbenUndLädtDieÜbersichtAufWunschNe
     editor->txtRot->setText("1");
     editor->txtGrün->setText("2");
     editor->txtBlau->setText("3");
-    skript().Antworten.push_back(forms::Antwort::Nein);
+    skript().Antworten.push_back(plattform::Antwort::Nein);
     editor->cmdOK->click();
     EXPECT_EQ(spiel().Übersichtsfarbe[0], FarbeBilden(1, 2, 3));
     ASSERT_EQ(skript().Meldungen.size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(Uebersichtsfenster, OkÜbernimmtDieFarbenUndLädtDieÜbersichtAufWunschNe
     EXPECT_NE(Punkt(4, 4), qRgb(1, 2, 3)) << "No: the old picture stays";
 
     übersicht()->cmdFarbenändern->click();
-    skript().Antworten.push_back(forms::Antwort::Ja);
+    skript().Antworten.push_back(plattform::Antwort::Ja);
     forms::IfLoaded<frmFdÜä>()->cmdOK->click();
     ASSERT_NE(übersicht(), nullptr);
     EXPECT_TRUE(übersicht()->isVisible());

@@ -17,7 +17,7 @@ constexpr double AngreiferVerliert = 0.25, VerteidigerVerliert = 0.75; // the ti
 struct Schlachtfeld {
     Spielzustand s = NeuesTestspiel();
     Meldungen ll;
-    forms::ZufallSkript z{};
+    plattform::ZufallSkript z{};
 
     Schlachtfeld() {
         s.Einheiten.Füllen(0);

@@ -7,10 +7,10 @@
 
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Zufall.h"
 #include "industry/frmIndustrie.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
+#include "platform/Zufall.h"
 #include "workforce/frmEa.h"
 
 #include <QTabBar>
@@ -30,11 +30,11 @@ protected:
         spiel() = NeuesTestspiel();
         laufzeit().Warenbilder = 1;
         laufzeit().Rückkehrstatus = 2; // as after a new game
-        forms::ZufallSetzen(&zufall);
+        plattform::ZufallSetzen(&zufall);
     }
     void TearDown() override {
         Abteilungsfenstertest::TearDown();
-        forms::ZufallSetzen(nullptr);
+        plattform::ZufallSetzen(nullptr);
     }
 
     // The main window, then the industry window from it, then the building from the industry window.
@@ -57,7 +57,7 @@ protected:
     }
 
     frmHaupt* haupt = nullptr;
-    forms::Uhrzufall zufall{5};
+    plattform::Uhrzufall zufall{5};
 };
 
 } // namespace

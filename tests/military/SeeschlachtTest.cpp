@@ -19,7 +19,7 @@ constexpr double AngreiferVerliert = 0.25, VerteidigerVerliert = 0.75; // the ti
 struct Seegebiet {
     Spielzustand s = NeuesTestspiel();
     Meldungen ll;
-    forms::ZufallSkript z{};
+    plattform::ZufallSkript z{};
 
     Seegebiet() {
         for (K t : Alle<K>()) s.Schiffe[SchiffstypVon(t)] = 0;

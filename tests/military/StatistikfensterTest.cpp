@@ -95,7 +95,7 @@ TEST_F(Statistikfenstertest, ABattleBetweenTwoEnemiesShowsForBothOnceChosenAnew)
     EXPECT_EQ(f->lblVM->text(), "0");
 
     // Schwarz attacks rot and loses its Plänkler; rot's budget of one Plänkler costs it one.
-    forms::ZufallSkript z{(0 + 0.5) / 24, (3 + 0.5) / 24};
+    plattform::ZufallSkript z{(0 + 0.5) / 24, (3 + 0.5) / 24};
     Meldungen ll;
     ASSERT_TRUE(LandschlachtVorbereiten(s, z, ll, 1, 3).Gefochten);
     EXPECT_EQ(f->lblVM->text(), "0") << "the window stays as it was";

@@ -2,7 +2,7 @@
 #include "resources/Lumoformat.h"
 
 #include "Testumgebung.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -78,7 +78,7 @@ TEST_F(Lumo, LumoPictureLoadsThePictureAndLeavesNoTemp) {
     EXPECT_EQ(lumoDLL().LumoImage(pfad, 36).pixelColor(3, 3), QColor(Qt::red));
     EXPECT_TRUE(lumoDLL().LumoPicture(pfad, 37).isNull());
     EXPECT_TRUE(lumoDLL().LumoPicture(pfad, 38).isNull());
-    EXPECT_FALSE(forms::Vorhanden(ordner / "temp"));
+    EXPECT_FALSE(plattform::Vorhanden(ordner / "temp"));
 }
 
 TEST_F(Lumo, VersionDoesNotDependOnTheContainer) {

@@ -1,6 +1,6 @@
 #include "savegame/Code.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -25,7 +25,7 @@ bool NurZiffern(const std::string& s) {
 
 // A scrambler whose next salts are the given ones.
 struct Gesalzen {
-    forms::ZufallSkript draws{};
+    plattform::ZufallSkript draws{};
     Code code{draws};
     explicit Gesalzen(std::initializer_list<int> salze) {
         for (int s : salze) draws.Dazu((s - 0.5) / Code::Salzspanne);
@@ -155,15 +155,15 @@ TEST(Code, AnotherCodeNumberGivesTheErrorOrAWrongTextOfTheRightLength) {
 }
 
 TEST(Code, SaltsDifferAndLeaveTheGameRandomSourceAlone) {
-    forms::ZufallSkript spiel{};
-    forms::ZufallSetzen(&spiel);
+    plattform::ZufallSkript spiel{};
+    plattform::ZufallSetzen(&spiel);
     std::set<std::string> zeilen;
     for (int i = 0; i < 20; ++i) {
         const std::string zeile = code().Codieren("1.2", Codierungszahl);
         EXPECT_EQ(code().Decodieren(zeile, Codierungszahl), "1.2");
         zeilen.insert(zeile);
     }
-    forms::ZufallSetzen(nullptr);
+    plattform::ZufallSetzen(nullptr);
     EXPECT_GT(zeilen.size(), 1u);
     EXPECT_EQ(spiel.Gezogen(), 0);
 }

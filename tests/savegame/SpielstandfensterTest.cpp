@@ -5,19 +5,19 @@
 #include "Testumgebung.h"
 
 #include "forms/Fensterbau.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "industry/frmIndustrie.h"
 #include "main/Spielspeichern.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "military/frmStatistik.h"
-#include "services/Arbeitsdateien.h"
+#include "platform/Programmordner.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
+#include "services/Arbeitsdateien.h"
 #include "services/Meldungen.h"
 #include "shell/frmMenü.h"
 #include "trade/frmTransportwesen.h"
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         Fenstertest::TearDown();
-        forms::HostSetzen(&skript());
+        plattform::HostSetzen(&skript());
         SpeicherzielherstellerSetzen({});
     }
 
@@ -203,8 +203,8 @@ struct Vollziel : Speicherziel {
 // box's Cancel ends the program at once, without a destructor that could still remove it.
 struct Ordnerhost : SkriptHost {
     std::function<void()> BeiMeldung;
-    forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
-                           const std::string& titel) override {
+    plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
+                               const std::string& titel) override {
         if (BeiMeldung) BeiMeldung();
         return SkriptHost::Meldung(text, knöpfe, symbol, titel);
     }
@@ -212,13 +212,13 @@ struct Ordnerhost : SkriptHost {
 
 TEST_F(Spielstandfenster, AFullDiskKeepsTheEarlierSaveUntilRetryWritesTheWholeFileAgain) {
     Ordnerhost host;
-    forms::HostSetzen(&host);
+    plattform::HostSetzen(&host);
     bool temporär = false, temporärBeimDialog = false;
     host.BeiMeldung = [&] { temporärBeimDialog = temporär; };
     for (bool beimFestschreiben : {false, true})
-        for (forms::Antwort antwort : {forms::Antwort::Wiederholen, forms::Antwort::Abbrechen}) {
+        for (plattform::Antwort antwort : {plattform::Antwort::Wiederholen, plattform::Antwort::Abbrechen}) {
             const std::string fall = std::string(beimFestschreiben ? "commit" : "write") +
-                                     (antwort == forms::Antwort::Wiederholen ? ", retry" : ", cancel");
+                                     (antwort == plattform::Antwort::Wiederholen ? ", retry" : ", cancel");
             host.Zurücksetzen();
             ArbeitslistenSchreiben(ErsteListen(spiel()));
             ordner.Schreiben("spiel.sav", "früher");
@@ -234,7 +234,7 @@ TEST_F(Spielstandfenster, AFullDiskKeepsTheEarlierSaveUntilRetryWritesTheWholeFi
                 });
             host.Antworten.push_back(antwort);
             host.Dateinamen.push_back((ordner / "spiel.sav").string());
-            if (antwort == forms::Antwort::Abbrechen) {
+            if (antwort == plattform::Antwort::Abbrechen) {
                 EXPECT_THROW(SpielSpeichern(), ProgrammBeendet) << fall;
                 EXPECT_EQ(ordner.Lesen("spiel.sav"), "früher") << fall;
                 EXPECT_FALSE(std::filesystem::exists(ordner / "handel.lst")) << fall;

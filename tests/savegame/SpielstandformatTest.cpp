@@ -1,6 +1,6 @@
 #include "Spielstandhilfe.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
@@ -64,7 +64,7 @@ TEST(Spielstandformat, NewGameSavedAtOnceHasEveryValueOnItsLine) {
                            {913, "-1"}})
         EXPECT_EQ(L(p.zeile), p.text) << "Zeile " << p.zeile;
 
-    EXPECT_EQ(z[914], forms::Text(s.Übersichtsfarbe[0])); // line 915, plain
+    EXPECT_EQ(z[914], plattform::Text(s.Übersichtsfarbe[0])); // line 915, plain
     EXPECT_EQ(z[956], "15");
     EXPECT_EQ(z[957], "10");
     const std::string& karte = z[959];
@@ -75,7 +75,7 @@ TEST(Spielstandformat, NewGameSavedAtOnceHasEveryValueOnItsLine) {
     // An empty trade book, an empty log, the overflow lists, then one price per company.
     EXPECT_EQ(std::vector<std::string>(z.begin() + 961, z.begin() + 966),
               (std::vector<std::string>{"", "*", "", "", ""}));
-    EXPECT_EQ(z[966], forms::Text(s.Kursverlauf[1][1]));
+    EXPECT_EQ(z[966], plattform::Text(s.Kursverlauf[1][1]));
     EXPECT_EQ(z[967], "");
 }
 

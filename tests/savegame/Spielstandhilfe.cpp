@@ -1,7 +1,7 @@
 #include "Spielstandhilfe.h"
 
-#include "forms/Zahlen.h"
-#include "forms/Zufall.h"
+#include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 #include "savegame/Spielstandformat.h"
 #include "state/Feldwert.h"
 #include "state/Startwerte.h"
@@ -9,7 +9,7 @@
 Spielzustand NeuesGespeichertesSpiel() {
     Spielzustand s;
     Laufzeit l;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, l, zufall);
     s.Kartenname = "Testland";
     for (int k = 1; k <= 5; ++k) s.Firmennamen[k] = "Firma " + std::to_string(k);
@@ -25,7 +25,7 @@ Spielzustand NeuesGespeichertesSpiel() {
 
 Arbeitslisten ErsteListen(const Spielzustand& s) {
     Arbeitslisten listen;
-    for (int k = 1; k <= 5; ++k) listen[size_t(3 + k)] = {forms::Text(s.Kursverlauf[k][1])};
+    for (int k = 1; k <= 5; ++k) listen[size_t(3 + k)] = {plattform::Text(s.Kursverlauf[k][1])};
     return listen;
 }
 
@@ -75,7 +75,7 @@ Arbeitslisten Zufallswerte::Listen() {
     Arbeitslisten listen;
     for (size_t i = 0; i < listen.size(); ++i)
         for (size_t n = gen() % 30; n > 0; --n) {
-            if (i >= ErsterKursblock) listen[i].push_back(forms::Text(Zahl<int16_t>()));
+            if (i >= ErsterKursblock) listen[i].push_back(plattform::Text(Zahl<int16_t>()));
             // A record's separator; a trade book begins with a record.
             else if (i == 0 && !listen[i].empty() && gen() % 4 == 0)
                 listen[i].push_back("");

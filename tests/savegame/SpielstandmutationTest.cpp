@@ -4,7 +4,7 @@
 
 #include "Spielstandhilfe.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "state/Feldwert.h"
@@ -104,8 +104,8 @@ TEST(Spielstandmutation, EveryDamagedCopyIsRefusedWithinTheFileOrReadsBackAsItIs
             SpielstandLesen(SpielstandText(stand.Zustand, stand.Listen, code()), code());
         ASSERT_TRUE(wieder) << "Saat " << saat << ": " << wieder.Fehler.Grund;
         Spielzustand erwartet = stand.Zustand;
-        erwartet.Kartenname = forms::Trim(erwartet.Kartenname);
-        for (std::string& name : erwartet.Firmennamen) name = forms::Trim(name);
+        erwartet.Kartenname = plattform::Trim(erwartet.Kartenname);
+        for (std::string& name : erwartet.Firmennamen) name = plattform::Trim(name);
         ASSERT_TRUE(wieder.Stand->Zustand == erwartet) << "Saat " << saat;
         ASSERT_EQ(wieder.Stand->Listen, stand.Listen) << "Saat " << saat;
     }

@@ -4,14 +4,14 @@
 #include "Spielstandhilfe.h"
 #include "Testumgebung.h"
 
-#include "forms/Programmordner.h"
 #include "main/Fensterdienste.h"
 #include "main/Rundenende.h"
-#include "services/Arbeitsdateien.h"
+#include "platform/Programmordner.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
+#include "services/Arbeitsdateien.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
@@ -29,11 +29,11 @@ struct Partie {
     Laufzeit l;
     Meldungen ListLauf;
     OhneFenster fenster;
-    forms::Uhrzufall zufall;
+    plattform::Uhrzufall zufall;
 
     explicit Partie(uint64_t saat) : zufall(saat) {}
 
-    void Hier() const { forms::ProgrammordnerSetzen(ordner.Pfad()); }
+    void Hier() const { plattform::ProgrammordnerSetzen(ordner.Pfad()); }
 
     void Rundenenden(int n, bool bestellen = true) {
         Hier();

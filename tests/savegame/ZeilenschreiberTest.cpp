@@ -1,7 +1,7 @@
 #include "services/Zeilenschreiber.h"
 
 #include "Testumgebung.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "services/Arbeitsdateien.h"
 
 #include <csignal>
@@ -24,8 +24,8 @@ const std::string Schreibfehlertext = "!!! Es ist ein Fehler beim Schreiben in e
 struct Schreibhost : SkriptHost {
     std::function<void()> BeiMeldung;
     std::vector<size_t> DateimanagerBeiMeldung;
-    forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
-                           const std::string& titel) override {
+    plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
+                               const std::string& titel) override {
         DateimanagerBeiMeldung.push_back(Dateimanager.size());
         if (BeiMeldung) BeiMeldung();
         return SkriptHost::Meldung(text, knöpfe, symbol, titel);
@@ -33,7 +33,7 @@ struct Schreibhost : SkriptHost {
 };
 
 // A file whose first writes fail, as on a disk that is full until the player frees space.
-class Versagend : public forms::Ausgabedatei {
+class Versagend : public plattform::Ausgabedatei {
 public:
     Versagend(const std::filesystem::path& pfad, int fehlversuche)
         : Ausgabedatei(std::fopen(pfad.c_str(), "wb"), pfad), übrig_(fehlversuche) {}
@@ -51,12 +51,12 @@ private:
 
 class Zeilenschreiber : public ::testing::Test {
 protected:
-    void SetUp() override { forms::HostSetzen(&host); }
-    void TearDown() override { forms::HostSetzen(&skript()); }
+    void SetUp() override { plattform::HostSetzen(&host); }
+    void TearDown() override { plattform::HostSetzen(&skript()); }
 
-    std::unique_ptr<forms::Ausgabedatei> Öffnen(const std::string& name,
-                                                forms::Modus m = forms::Modus::Output) {
-        return forms::Ausgabedatei::Öffnen(ordner / name, m);
+    std::unique_ptr<plattform::Ausgabedatei> Öffnen(const std::string& name,
+                                                    plattform::Modus m = plattform::Modus::Output) {
+        return plattform::Ausgabedatei::Öffnen(ordner / name, m);
     }
 
     Testordner ordner;
@@ -77,7 +77,7 @@ TEST_F(Zeilenschreiber, RetryWritesTheSameLineOnceAndShowsTheDialogAfterEachFail
     for (int fehlversuche : {1, 2}) {
         host.Zurücksetzen();
         host.DateimanagerBeiMeldung.clear();
-        host.Antworten.assign(fehlversuche, forms::Antwort::Wiederholen);
+        host.Antworten.assign(fehlversuche, plattform::Antwort::Wiederholen);
         Versagend datei(ordner / "kurse1.lst", fehlversuche);
         EXPECT_TRUE(ZeileSchreiben(datei, "120"));
         EXPECT_TRUE(ZeileSchreiben(datei, "121"));
@@ -88,14 +88,14 @@ TEST_F(Zeilenschreiber, RetryWritesTheSameLineOnceAndShowsTheDialogAfterEachFail
         const GezeigteMeldung& m = host.Meldungen.back();
         EXPECT_EQ(m.Text, Schreibfehlertext);
         EXPECT_EQ(m.Titel, "Fehler beim Schreiben in Datei!");
-        EXPECT_EQ(m.Knöpfe, forms::Knöpfe::WiederholenAbbrechen);
-        EXPECT_EQ(m.Symbol, forms::Symbol::Keins);
+        EXPECT_EQ(m.Knöpfe, plattform::Knöpfe::WiederholenAbbrechen);
+        EXPECT_EQ(m.Symbol, plattform::Symbol::Keins);
         // Every box comes after a file manager of its own.
         std::vector<size_t> erwartet;
         for (int i = 1; i <= fehlversuche; ++i) erwartet.push_back(i);
         EXPECT_EQ(host.DateimanagerBeiMeldung, erwartet);
         EXPECT_EQ(host.Dateimanager,
-                  std::vector<std::string>(fehlversuche, forms::Programmordner().string()));
+                  std::vector<std::string>(fehlversuche, plattform::Programmordner().string()));
         EXPECT_FALSE(SchreibfehlerdialogOffen());
     }
 }
@@ -115,9 +115,9 @@ TEST_F(Zeilenschreiber, CancelClosesTheFilesDeletesTheWorkingListsAndEndsTheProg
 
         auto spielstand = Öffnen("spiel.sav");
         ASSERT_TRUE(ZeileSchreiben(*spielstand, "Zeile 1"));
-        auto voll = forms::Ausgabedatei::Öffnen("/dev/full", forms::Modus::Output);
+        auto voll = plattform::Ausgabedatei::Öffnen("/dev/full", plattform::Modus::Output);
         ASSERT_TRUE(voll);
-        host.Antworten = {forms::Antwort::Wiederholen, forms::Antwort::Abbrechen};
+        host.Antworten = {plattform::Antwort::Wiederholen, plattform::Antwort::Abbrechen};
         try {
             ZeileSchreiben(*voll, "Zeile 2");
             ADD_FAILURE() << "the program did not end";
@@ -131,23 +131,23 @@ TEST_F(Zeilenschreiber, CancelClosesTheFilesDeletesTheWorkingListsAndEndsTheProg
         EXPECT_EQ(ordner.Lesen("spiel.sav"), "Zeile 1\r\n");
         for (std::string_view name : Arbeitsdateien) {
             if (alsOrdner && name == "meldung.lst") continue;
-            EXPECT_FALSE(forms::Vorhanden(forms::Datei(name))) << name;
+            EXPECT_FALSE(plattform::Vorhanden(plattform::Datei(name))) << name;
         }
         for (const char* bleibt : {"temp.bmp", "punkte.lst", "sonderer.lst", "spiel.sav"})
-            EXPECT_TRUE(forms::Vorhanden(ordner / bleibt)) << bleibt;
+            EXPECT_TRUE(plattform::Vorhanden(ordner / bleibt)) << bleibt;
         EXPECT_FALSE(SchreibfehlerdialogOffen());
         std::filesystem::remove_all(ordner / "meldung.lst");
     }
 }
 
 TEST_F(Zeilenschreiber, AWriteWhileTheDialogIsOpenWaitsWithoutASecondDialog) {
-    auto ticker = Öffnen("meldung.lst", forms::Modus::Append);
+    auto ticker = Öffnen("meldung.lst", plattform::Modus::Append);
     host.BeiMeldung = [&] {
         EXPECT_TRUE(SchreibfehlerdialogOffen());
         EXPECT_FALSE(ZeileSchreiben(*ticker, "Runde 3"));
         EXPECT_FALSE(SchreibfehlerBehandeln());
     };
-    host.Antworten = {forms::Antwort::Wiederholen};
+    host.Antworten = {plattform::Antwort::Wiederholen};
     Versagend datei(ordner / "handel.lst", 1);
     EXPECT_TRUE(ZeileSchreiben(datei, "R:3"));
     EXPECT_EQ(host.Meldungen.size(), 1u);
@@ -183,15 +183,15 @@ private:
 };
 
 TEST_F(Zeilenschreiber, ALineCutOffByAFullDiskIsWrittenOnlyOnceAfterRetry) {
-    for (forms::Modus modus : {forms::Modus::Output, forms::Modus::Append}) {
+    for (plattform::Modus modus : {plattform::Modus::Output, plattform::Modus::Append}) {
         host.Zurücksetzen();
         auto datei = Öffnen("handel.lst", modus);
-        ASSERT_TRUE(ZeileSchreiben(*datei, modus == forms::Modus::Output ? "R:1" : "R:2"));
+        ASSERT_TRUE(ZeileSchreiben(*datei, modus == plattform::Modus::Output ? "R:1" : "R:2"));
         {
             // Room for three bytes of the next line only, until the player frees space.
-            Größengrenze grenze(forms::Länge(ordner / "handel.lst") + 3);
+            Größengrenze grenze(plattform::Länge(ordner / "handel.lst") + 3);
             host.BeiMeldung = [&] { grenze.Aufheben(); };
-            host.Antworten = {forms::Antwort::Wiederholen};
+            host.Antworten = {plattform::Antwort::Wiederholen};
             EXPECT_TRUE(ZeileSchreiben(*datei, "Weizen 120"));
             host.BeiMeldung = nullptr;
         }
@@ -205,9 +205,9 @@ TEST_F(Zeilenschreiber, AListCutOffByAFullDiskIsWrittenWholeOnceAfterRetry) {
     auto datei = Öffnen("meldung.lst");
     ASSERT_TRUE(ZeilenSchreiben(*datei, {"erste", ""}));
     {
-        Größengrenze grenze(forms::Länge(ordner / "meldung.lst") + 10);
+        Größengrenze grenze(plattform::Länge(ordner / "meldung.lst") + 10);
         host.BeiMeldung = [&] { grenze.Aufheben(); };
-        host.Antworten = {forms::Antwort::Wiederholen};
+        host.Antworten = {plattform::Antwort::Wiederholen};
         EXPECT_TRUE(ZeilenSchreiben(*datei, {"Holz-Kauf: 3", "Waffen-Kauf: 1"}));
         host.BeiMeldung = nullptr;
     }

@@ -1,7 +1,7 @@
 // The company list: what is accepted, what is refused, and the draw of five different names.
 
 #include "shell/Firmenliste.h"
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "state/Spielzustand.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(Firmenliste, DrawsFiveDifferentNamesDrawingAgainOnADuplicate) {
     const Firmenliste liste{{"A", "B", "A", "C", "D", "E"}};
     // Int(r * 6) + 1: 0.0 -> A; 0.4 -> the second A and 0.1 -> A again, both drawn anew, 0.2 -> B;
     // 0.5 -> C; 0.2 -> B drawn anew, 0.7 -> D; 0.99 -> E.
-    forms::ZufallSkript zufall{0.0, 0.4, 0.1, 0.2, 0.5, 0.2, 0.7, 0.99};
+    plattform::ZufallSkript zufall{0.0, 0.4, 0.1, 0.2, 0.5, 0.2, 0.7, 0.99};
     Spielzustand s;
     FirmennamenZiehen(s, liste, zufall);
     EXPECT_EQ(zufall.Übrig(), 0u);

@@ -4,7 +4,7 @@
 #include "Kartenbau.h"
 #include "Testumgebung.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "shell/Kartenleser.h"
 #include "state/Feldwert.h"
 #include "state/Spielzustand.h"
@@ -124,7 +124,7 @@ TEST(Zufallskarte, DrawsOverAllEntriesAndDrawsAgainUntilAMapCanBePlayed) {
         Spielbarkarte("Gut", Kartenart::Selbstgemacht),
     }));
     // Int(r * 3) + 1: map 1, then map 2 (the marks of map 1 do not carry over), then map 3.
-    forms::ZufallSkript zufall{0.1, 0.5, 0.9};
+    plattform::ZufallSkript zufall{0.1, 0.5, 0.9};
     Spielzustand s;
     auto l = ZufallskarteEinlesen(s, katalog, zufall);
     ASSERT_TRUE(l);
@@ -134,7 +134,7 @@ TEST(Zufallskarte, DrawsOverAllEntriesAndDrawsAgainUntilAMapCanBePlayed) {
 }
 
 TEST(Zufallskarte, ACatalogueWithoutAPlayableMapIsRefusedWithoutADraw) {
-    forms::ZufallSkript zufall{};
+    plattform::ZufallSkript zufall{};
     Spielzustand s;
     for (const std::string& text :
          {std::string(), Katalog({Testkarte("OhneFeind", 15, 10, {{1, 1, Eigen(310)}})})})

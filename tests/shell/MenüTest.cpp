@@ -6,8 +6,8 @@
 
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "forms/Zufall.h"
 #include "main/frmHaupt.h"
+#include "platform/Zufall.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielladen.h"
 #include "shell/frmEnde.h"
@@ -32,7 +32,7 @@ protected:
         laufzeit() = Laufzeit();
     }
     void TearDown() override {
-        forms::ZufallSetzen(nullptr);
+        plattform::ZufallSetzen(nullptr);
         SpielLadenSetzen({});
         Fenstertest::TearDown();
     }
@@ -48,8 +48,8 @@ std::set<std::string> Namen() {
 
 TEST_F(Menütest, EveryOpeningDrawsFiveDifferentCompanyNamesAnewButANewGameDoesNot) {
     ordner.Schreiben("firmen.lst", "5\r\nA\r\nB\r\nC\r\nD\r\nE\r\n");
-    forms::ZufallSkript zufall{0.0, 0.2, 0.4, 0.6, 0.8, 0.8, 0.6, 0.4, 0.2, 0.0};
-    forms::ZufallSetzen(&zufall);
+    plattform::ZufallSkript zufall{0.0, 0.2, 0.4, 0.6, 0.8, 0.8, 0.6, 0.4, 0.2, 0.0};
+    plattform::ZufallSetzen(&zufall);
     forms::Show<frmMenü>();
     EXPECT_EQ(spiel().Firmennamen[1], "A");
     EXPECT_EQ(spiel().Firmennamen[5], "E");
@@ -58,7 +58,7 @@ TEST_F(Menütest, EveryOpeningDrawsFiveDifferentCompanyNamesAnewButANewGameDoesN
     forms::Show<frmMenü>();
     EXPECT_EQ(spiel().Firmennamen[1], "E");
     EXPECT_EQ(Namen(), (std::set<std::string>{"A", "B", "C", "D", "E"}));
-    forms::ZufallSetzen(nullptr);
+    plattform::ZufallSetzen(nullptr);
 
     forms::IfLoaded<frmMenü>()->cmdNeu_Click();
     EXPECT_EQ(spiel().Firmennamen[1], "E");
@@ -132,8 +132,8 @@ TEST_F(Menütest, TheNewGameWindowGoesBackToTheMenuOnlyByEscOrBack) {
 
 TEST_F(Menütest, TheRandomMapStartsAGameOnAPlayableMap) {
     KatalogSchreiben(ordner.Pfad(), Katalog({Testkarte("Leer", 15, 10), Spielbarkarte("Insel")}));
-    forms::ZufallSkript zufall{0.2, 0.7};
-    forms::ZufallSetzen(&zufall);
+    plattform::ZufallSkript zufall{0.2, 0.7};
+    plattform::ZufallSetzen(&zufall);
     forms::Show<frmNeu>()->cmdZufälligeKarte_Click();
     EXPECT_EQ(zufall.Übrig(), 0u);
     EXPECT_EQ(spiel().Kartenname, "Insel");

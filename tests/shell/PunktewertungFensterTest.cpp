@@ -88,7 +88,7 @@ TEST_F(Wertungsfenster, PrintsTheComputedPointsOrWithNoPrinterWritesThemAsPdf) {
     Zeigen([&](frmPunktewertung& f) {
         f.cmdDrucken_Click();
         skript().DruckerVorhanden = false;
-        skript().Antworten = {forms::Antwort::Ja};
+        skript().Antworten = {plattform::Antwort::Ja};
         skript().Dateinamen = {pdf};
         f.cmdDrucken_Click();
     });

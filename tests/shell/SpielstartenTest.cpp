@@ -3,7 +3,7 @@
 
 #include "Kartenbau.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "shell/Kartenleser.h"
 #include "shell/Spielstarten.h"
 #include "state/Feldwert.h"
@@ -21,7 +21,7 @@ namespace F = Feldart;
 Spielzustand Auf(const Karte& k) {
     Spielzustand s;
     Laufzeit l;
-    forms::Uhrzufall zufall(1);
+    plattform::Uhrzufall zufall(1);
     NeuesSpielStartwerte(s, l, zufall);
     KarteÜbernehmen(s, k);
     return s;

@@ -14,7 +14,7 @@
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 
 #include <filesystem>
 
@@ -84,7 +84,7 @@ TEST_F(Startfenster, AMissingCatalogueStopsTheProgramAndLeavesTheWorkingFiles) {
     const auto& m = skript().Meldungen.front();
     EXPECT_EQ(m.Text, FehlendeDateiText(ordner / "karten.lst"));
     EXPECT_EQ(m.Titel, "Datei nicht gefunden!");
-    EXPECT_EQ(m.Symbol, forms::Symbol::Stopp);
+    EXPECT_EQ(m.Symbol, plattform::Symbol::Stopp);
     EXPECT_EQ(ordner.Lesen("handel.lst"), "vom letzten Lauf\r\n");
     EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);
 }
@@ -118,7 +118,7 @@ TEST_F(Startfenster, ABrokenPictureContainerIsToldAndTheProgramEnds) {
         ASSERT_EQ(skript().Meldungen.size(), 1u) << f.grund;
         const auto& m = skript().Meldungen.front();
         EXPECT_EQ(m.Titel, "Datei fehlerhaft!");
-        EXPECT_EQ(m.Symbol, forms::Symbol::Stopp);
+        EXPECT_EQ(m.Symbol, plattform::Symbol::Stopp);
         EXPECT_NE(m.Text.find((ordner / "tarvo.lumo").string() + " ist beschädigt: "), std::string::npos);
         EXPECT_NE(m.Text.find(f.grund), std::string::npos) << m.Text;
         EXPECT_EQ(forms::IfLoaded<frmMenü>(), nullptr);
@@ -169,7 +169,7 @@ TEST(NeuesSpiel, EmptiesTheListsAndWritesOneFirstPricePerCompany) {
     for (auto name : Arbeitsdateien) ordner.Schreiben(std::string(name), "alt\r\nalt\r\n");
     Spielzustand s;
     Laufzeit l;
-    forms::ZufallSkript zufall{0.0, 0.999, 0.5, 0.1, 0.25};
+    plattform::ZufallSkript zufall{0.0, 0.999, 0.5, 0.1, 0.25};
     NeuesSpielStartwerte(s, l, zufall);
     NeuesSpielDateienSchreiben(s);
     for (const char* leer : {"handel.lst", "meldung.lst", "überlauf.lst", "überrest.lst"})

@@ -1,5 +1,5 @@
 #include "state/Startwerte.h"
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -145,7 +145,7 @@ void Unverändert(Spielzustand& ziel, const Spielzustand& vorher) {
     ziel.HauptstadtY = vorher.HauptstadtY;
 }
 
-Spielzustand NeuesSpiel(Spielzustand s, forms::ZufallSkript zufall = {0.5, 0.5, 0.5, 0.5, 0.5}) {
+Spielzustand NeuesSpiel(Spielzustand s, plattform::ZufallSkript zufall = {0.5, 0.5, 0.5, 0.5, 0.5}) {
     Laufzeit l;
     NeuesSpielStartwerte(s, l, zufall);
     return s;
@@ -232,7 +232,7 @@ TEST(Startwerte, NeuesSpielNachEinemGespieltenZeigtGenauDieStartwerte) {
 }
 
 TEST(Startwerte, ErsteKurseInFirmenfolgeAusFünfZiehungen) {
-    forms::ZufallSkript zufall{0.0, 0.9999999999, 0.5, 0.25, 0.1, 0.7};
+    plattform::ZufallSkript zufall{0.0, 0.9999999999, 0.5, 0.25, 0.1, 0.7};
     Spielzustand s = Bespielt();
     Laufzeit l;
     NeuesSpielStartwerte(s, l, zufall);
@@ -254,7 +254,7 @@ TEST(Startwerte, NeuesSpielSetztZweiLaufzeitflags) {
     erwartet.Warenbilder = 1;
     erwartet.Rückkehrstatus = 2;
     Spielzustand s;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, l, zufall);
     EXPECT_TRUE(l == erwartet);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The start values of a new game, as the department tests begin from them.
 
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "state/Startwerte.h"
@@ -9,7 +9,7 @@
 inline Spielzustand Neuspiel() {
     Spielzustand s;
     Laufzeit l;
-    forms::Uhrzufall zufall(7);
+    plattform::Uhrzufall zufall(7);
     NeuesSpielStartwerte(s, l, zufall);
     return s;
 }

@@ -17,12 +17,12 @@ void SkriptHost::Zurücksetzen() {
     *this = SkriptHost();
 }
 
-forms::Antwort SkriptHost::Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
-                                   const std::string& titel) {
+plattform::Antwort SkriptHost::Meldung(const std::string& text, plattform::Knöpfe knöpfe,
+                                       plattform::Symbol symbol, const std::string& titel) {
     Meldungen.push_back({text, knöpfe, symbol, titel});
     if (Antworten.empty()) {
-        if (knöpfe != forms::Knöpfe::OK) ADD_FAILURE() << "unexpected question: " << text;
-        return knöpfe == forms::Knöpfe::OK ? forms::Antwort::OK : forms::Antwort::Abbrechen;
+        if (knöpfe != plattform::Knöpfe::OK) ADD_FAILURE() << "unexpected question: " << text;
+        return knöpfe == plattform::Knöpfe::OK ? plattform::Antwort::OK : plattform::Antwort::Abbrechen;
     }
     auto a = Antworten.front();
     Antworten.pop_front();
@@ -70,7 +70,7 @@ void SkriptHost::HilfeAnzeigen(const std::string& thema, const std::string& text
     Hilfefenster.push_back({thema, text});
 }
 
-bool SkriptHost::Drucken(const forms::Druckauftrag& auftrag) {
+bool SkriptHost::Drucken(const plattform::Druckauftrag& auftrag) {
     EXPECT_TRUE(DruckerVorhanden) << "printed with no printer";
     Drucke.push_back(auftrag);
     return true;

@@ -2,7 +2,7 @@
 // The host of the tests: it answers dialogs from a script and keeps what was shown, started and
 // printed. A dialog the script did not expect fails the test.
 
-#include "forms/Host.h"
+#include "platform/Host.h"
 
 #include <deque>
 #include <functional>
@@ -15,8 +15,8 @@ struct ProgrammBeendet {
 
 struct GezeigteMeldung {
     std::string Text;
-    forms::Knöpfe Knöpfe;
-    forms::Symbol Symbol;
+    plattform::Knöpfe Knöpfe;
+    plattform::Symbol Symbol;
     std::string Titel;
 };
 
@@ -25,10 +25,10 @@ struct Programmstart {
     std::vector<std::string> Argumente;
 };
 
-class SkriptHost : public forms::Host {
+class SkriptHost : public plattform::Host {
 public:
     // Script.
-    std::deque<forms::Antwort> Antworten;
+    std::deque<plattform::Antwort> Antworten;
     std::deque<std::string> Eingaben;
     std::deque<std::string> Dateinamen;
     // Run on each modal window in turn; a window still open afterwards is closed.
@@ -43,15 +43,15 @@ public:
     std::vector<Programmstart> Starts;
     std::vector<std::string> Dateimanager;
     std::vector<std::pair<std::string, std::string>> Hilfefenster;
-    std::vector<forms::Druckauftrag> Drucke;
+    std::vector<plattform::Druckauftrag> Drucke;
     std::vector<std::string> ModalFenster; // captions of the windows shown modally
 
     // The help topics asked for, through the viewer or the game's own window.
     std::vector<std::string> Hilfethemen() const;
     void Zurücksetzen();
 
-    forms::Antwort Meldung(const std::string& text, forms::Knöpfe knöpfe, forms::Symbol symbol,
-                           const std::string& titel) override;
+    plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
+                               const std::string& titel) override;
     std::string Eingabe(const std::string& frage, const std::string& titel,
                         const std::string& vorgabe) override;
     std::string SpeichernDialog(const std::string& ordner, const std::string& filter,
@@ -61,7 +61,7 @@ public:
     bool DateimanagerStarten(const std::string& ordner) override;
     void HilfeAnzeigen(const std::string& thema, const std::string& text) override;
     bool DruckerEingerichtet() override { return DruckerVorhanden; }
-    bool Drucken(const forms::Druckauftrag& auftrag) override;
+    bool Drucken(const plattform::Druckauftrag& auftrag) override;
     void ModalZeigen(forms::Form& fenster) override;
     // Throws ProgrammBeendet, so that a test sees the end of the program.
     [[noreturn]] void Beenden(int code) override;

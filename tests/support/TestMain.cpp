@@ -3,7 +3,7 @@
 #include "SkriptHost.h"
 
 #include "forms/Anwendung.h"
-#include "forms/Host.h"
+#include "platform/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ SkriptHost& skript() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::Anwendung app(argc, argv);
-    forms::HostSetzen(&skript());
+    plattform::HostSetzen(&skript());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

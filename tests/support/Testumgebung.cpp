@@ -1,22 +1,22 @@
 #include "Testumgebung.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
+#include "platform/Programmordner.h"
 #include "services/Meldungen.h"
 
 #include <fstream>
 #include <random>
 #include <sstream>
 
-Testordner::Testordner() : vorher_(forms::Programmordner()) {
+Testordner::Testordner() : vorher_(plattform::Programmordner()) {
     std::random_device zufall;
     pfad_ = std::filesystem::temp_directory_path() / ("tarvo-test-" + std::to_string(zufall()));
     std::filesystem::create_directories(pfad_);
-    forms::ProgrammordnerSetzen(pfad_);
+    plattform::ProgrammordnerSetzen(pfad_);
 }
 
 Testordner::~Testordner() {
-    forms::ProgrammordnerSetzen(vorher_);
+    plattform::ProgrammordnerSetzen(vorher_);
     std::error_code f;
     std::filesystem::remove_all(pfad_, f);
 }

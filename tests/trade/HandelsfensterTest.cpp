@@ -51,11 +51,11 @@ protected:
         laufzeit().Warenbilder = 1;
         laufzeit().Rückkehrstatus = 2;
         meldungen().Leeren();
-        forms::ZufallSetzen(&zufall);
+        plattform::ZufallSetzen(&zufall);
     }
     void TearDown() override {
         Fenstertest::TearDown();
-        forms::ZufallSetzen(nullptr);
+        plattform::ZufallSetzen(nullptr);
         meldungen().Leeren();
     }
     // A key as the keyboard sends it, held down (wiederholt) or pressed anew.
@@ -63,7 +63,7 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(), wiederholt);
         QApplication::sendEvent(w, &e);
     }
-    forms::Uhrzufall zufall{5};
+    plattform::Uhrzufall zufall{5};
 };
 
 } // namespace
@@ -85,7 +85,7 @@ TEST_F(Handelsfenster, TransportZeigtMaximaUndStandOhneZuBuchen) {
     EXPECT_FALSE(t->Slider[h]->isEnabled());
     EXPECT_EQ(t->Slider[h]->Value(), 0);
     EXPECT_EQ(Text(t->lbl[h]), "3");
-    EXPECT_EQ(Text(t->lblTransportkapazität), forms::Text(s.Lagerbestand[Ware::Waggons]));
+    EXPECT_EQ(Text(t->lblTransportkapazität), plattform::Text(s.Lagerbestand[Ware::Waggons]));
     EXPECT_EQ(s, vorher);
     EXPECT_TRUE(meldungen().Leer());
 
@@ -261,7 +261,7 @@ TEST_F(Handelsfenster, BankRechnetBeiJedemKlickNeu) {
     EXPECT_EQ(b->Börse[0].txtKR->text(), "1");
     EXPECT_EQ(b->Börse[0].txtKa->text(), "");
     skript().DruckerVorhanden = false;
-    skript().Antworten.push_back(forms::Antwort::Nein); // no PDF instead
+    skript().Antworten.push_back(plattform::Antwort::Nein); // no PDF instead
     b->Börse[0].cmdKd->click();
     EXPECT_TRUE(skript().Drucke.empty());
 }
@@ -320,7 +320,7 @@ TEST(Handelsrundenende, OhneFensterAngehängtUndNeuGebucht) {
     t.s.FKauf[Fertigware::Stahl] = 3;
     t.s.NVerkauf[Rohware::Holz] = 2;
     OhneFenster fenster;
-    forms::Uhrzufall zufall(3);
+    plattform::Uhrzufall zufall(3);
     Rundenkontext k{t.s, t.l, zufall, t.ListLauf, fenster};
     const int32_t holz = t.s.Lagerbestand[Ware::Holz];
     RundeBeenden(k);

@@ -219,8 +219,8 @@ TEST_F(Startmenü, MissingOrBrokenContainerIsToldAndNothingOpens) {
         const auto& m = skript().Meldungen.front();
         EXPECT_NE(m.Text.find((ordner / "Tutorial.lumo").string()), std::string::npos) << m.Text;
         EXPECT_EQ(m.Titel, "Datei nicht gefunden!");
-        EXPECT_EQ(m.Symbol, forms::Symbol::Stopp);
-        EXPECT_EQ(m.Knöpfe, forms::Knöpfe::OK);
+        EXPECT_EQ(m.Symbol, plattform::Symbol::Stopp);
+        EXPECT_EQ(m.Knöpfe, plattform::Knöpfe::OK);
     }
 }
 

@@ -49,7 +49,7 @@ Vorrat Lesen(const Spielzustand& s, Ausbildungsstufe lernender) {
     return {s.Arbeiter[lernender], s.VerfügbareArbeitskräfte, s.Lagerbestand[Ware::Papier], s.Geld};
 }
 
-std::array<bool, 3> Linien(const forms::Abstufung& a) {
+std::array<bool, 3> Linien(const plattform::Abstufung& a) {
     return {a.Markiert(0), a.Markiert(1), a.Markiert(2)};
 }
 
@@ -64,7 +64,7 @@ TEST_P(Universität, TheAnglersSliderMoves) {
     Setzen(s, Ausbildungsstufe::Meister, f.vorher);
     s.Rohstoffarbeiterausbildung[Arbeitergruppe::Angler] = f.gebucht;
     Meldungen ll;
-    const forms::Abstufung a = RohstoffarbeiterAusbilden(s, ll, Angler, f.wunsch, f.gebucht);
+    const plattform::Abstufung a = RohstoffarbeiterAusbilden(s, ll, Angler, f.wunsch, f.gebucht);
     EXPECT_EQ(a.wert, f.wert);
     EXPECT_EQ(s.Rohstoffarbeiterausbildung[Arbeitergruppe::Angler], f.wert);
     EXPECT_EQ(Linien(a), f.linien);
@@ -184,7 +184,7 @@ TEST_P(Berufsschule, ASliderMoves) {
     Setzen(s, l.Vorstufe, f.vorher);
     s.Arbeiterausbildung[l.Ziel] = f.gebucht;
     Meldungen ll;
-    const forms::Abstufung a = ArbeiterAusbilden(s, ll, l, f.wunsch, f.gebucht);
+    const plattform::Abstufung a = ArbeiterAusbilden(s, ll, l, f.wunsch, f.gebucht);
     EXPECT_EQ(a.wert, f.wert);
     EXPECT_EQ(s.Arbeiterausbildung[l.Ziel], f.wert);
     EXPECT_EQ(Linien(a), f.linien);

@@ -9,7 +9,7 @@
 #include "DatenListen.h"
 #include "KartenBauen.h"
 #include "KartenBild.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 #include <cstdio>
 #include <fstream>
@@ -33,7 +33,7 @@ void Schreiben(const fs::path& ziel, const std::string& inhalt) {
 }
 
 std::string Lesen(const fs::path& datei) {
-    auto text = forms::DateiLesen(datei);
+    auto text = plattform::DateiLesen(datei);
     if (!text) throw std::runtime_error(datei.string() + ": nicht lesbar");
     return *text;
 }
@@ -45,7 +45,7 @@ void DatenBauen(const fs::path& daten, const fs::path& ziel) {
 
 void ListenAnlegen(const fs::path& ziel) {
     for (const char* name : {"punkte.lst", "sonderer.lst"})
-        if (!forms::Vorhanden(forms::InOrdner(ziel, name))) Schreiben(ziel / name, "");
+        if (!plattform::Vorhanden(plattform::InOrdner(ziel, name))) Schreiben(ziel / name, "");
 }
 
 void BildMalen(const fs::path& rezeptdatei, const fs::path& bild) {

@@ -5,8 +5,8 @@
 // topic stop the build, so that the player never meets a dead end.
 
 #include "Themenwahl.h"
-#include "forms/Hilfedatei.h"
-#include "forms/Programmordner.h"
+#include "platform/Hilfedatei.h"
+#include "platform/Programmordner.h"
 
 #include <algorithm>
 #include <fstream>
@@ -36,7 +36,7 @@ bool Schreiben(const std::string& datei, const std::string& inhalt) {
 
 // The source's first line that is not blank must open a topic; text before it would be lost.
 bool BeginntMitThema(const std::string& quelle) {
-    const auto zeilen = forms::ZeilenLesen(quelle);
+    const auto zeilen = plattform::ZeilenLesen(quelle);
     if (!zeilen) return false;
     for (const auto& z : *zeilen) {
         if (z.find_first_not_of(" \t") == std::string::npos) continue;
@@ -45,7 +45,7 @@ bool BeginntMitThema(const std::string& quelle) {
     return true;
 }
 
-void IndexAnhängen(std::vector<forms::Hilfethema>& themen) {
+void IndexAnhängen(std::vector<plattform::Hilfethema>& themen) {
     auto index = std::find_if(themen.begin(), themen.end(), [](auto& t) { return t.Name == "Index"; });
     if (index == themen.end()) return;
     std::vector<std::string> namen;
@@ -58,12 +58,12 @@ void IndexAnhängen(std::vector<forms::Hilfethema>& themen) {
 }
 
 int ThemenBauen(const std::string& ausgabe, const std::vector<std::string>& quellen) {
-    std::vector<forms::Hilfethema> themen;
+    std::vector<plattform::Hilfethema> themen;
     std::set<std::string> namen;
     for (const auto& q : quellen) {
-        if (!forms::Vorhanden(q)) return Fehler(q + " fehlt");
+        if (!plattform::Vorhanden(q)) return Fehler(q + " fehlt");
         if (!BeginntMitThema(q)) return Fehler(q + ": Text vor dem ersten [Thema]");
-        for (auto& t : forms::HilfedateiLesen(q)) {
+        for (auto& t : plattform::HilfedateiLesen(q)) {
             if (!namen.insert(t.Name).second) return Fehler(q + ": Thema doppelt: " + t.Name);
             if (t.Text.find_first_not_of(" \n") == std::string::npos)
                 return Fehler(q + ": Thema ohne Text: " + t.Name);
@@ -84,7 +84,7 @@ int ThemenBauen(const std::string& ausgabe, const std::vector<std::string>& quel
 }
 
 int TextBauen(const std::string& ausgabe, const std::string& quelle) {
-    const auto zeilen = forms::ZeilenLesen(quelle);
+    const auto zeilen = plattform::ZeilenLesen(quelle);
     if (!zeilen) return Fehler(quelle + " fehlt");
     std::string inhalt;
     for (const auto& z : *zeilen) inhalt += z + "\r\n";

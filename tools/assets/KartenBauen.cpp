@@ -3,7 +3,7 @@
 #include "KartenBesitz.h"
 #include "KartenGleise.h"
 #include "KartenRohstoffe.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 #include "state/Feldwert.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ std::vector<Kartenrezept> RezepteLesen(const std::filesystem::path& ordner) {
     std::sort(dateien.begin(), dateien.end());
     std::vector<Kartenrezept> rezepte;
     for (const auto& d : dateien) {
-        auto text = forms::DateiLesen(d);
+        auto text = plattform::DateiLesen(d);
         if (!text) throw Kartenbaufehler(d.string() + ": nicht lesbar");
         auto r = RezeptLesen(*text, d.filename().string());
         if (!r.Rezept) throw Kartenbaufehler(r.Fehler);

@@ -10,7 +10,6 @@
 
 #include "Hilfefenster.h"
 #include "forms/Fensterbau.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "industry/frmSägewerk.h"
 #include "main/frmBMa.h"
@@ -21,6 +20,7 @@
 #include "military/frmSEM.h"
 #include "military/frmSES.h"
 #include "military/frmStatistik.h"
+#include "platform/Programmordner.h"
 #include "services/Abbaugebiete.h"
 #include "shell/Punkteliste.h"
 #include "shell/Punktewertung.h"
@@ -280,7 +280,7 @@ QImage Feindverteilung() {
     return Bild(ü);
 }
 QImage Hilfethema(const char* thema) {
-    Hilfefenster fenster(forms::Datei("tarvo.dox"), thema, forms::Datei("doxhilfe.dox"));
+    Hilfefenster fenster(plattform::Datei("tarvo.dox"), thema, plattform::Datei("doxhilfe.dox"));
     fenster.resize(720, 520);
     fenster.show();
     return Bild(fenster);

@@ -5,12 +5,12 @@
 
 #include "Tutorialbilder.h"
 
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Twips.h"
-#include "forms/Zufall.h"
 #include "main/Abteilungsanschlüsse.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
+#include "platform/Zufall.h"
 #include "resources/Lumoformat.h"
 
 #include <QApplication>
@@ -22,10 +22,11 @@
 namespace {
 
 // The game asks nobody anything here: every box is answered at once, nothing is started or printed.
-class Stillhost : public forms::Host {
+class Stillhost : public plattform::Host {
 public:
-    forms::Antwort Meldung(const std::string&, forms::Knöpfe, forms::Symbol, const std::string&) override {
-        return forms::Antwort::OK;
+    plattform::Antwort Meldung(const std::string&, plattform::Knöpfe, plattform::Symbol,
+                               const std::string&) override {
+        return plattform::Antwort::OK;
     }
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override {
         return "Tutor";
@@ -38,7 +39,7 @@ public:
     bool DateimanagerStarten(const std::string&) override { return true; }
     void HilfeAnzeigen(const std::string&, const std::string&) override {}
     bool DruckerEingerichtet() override { return true; }
-    bool Drucken(const forms::Druckauftrag&) override { return true; }
+    bool Drucken(const plattform::Druckauftrag&) override { return true; }
     void ModalZeigen(forms::Form& fenster) override { fenster.show(); }
     [[noreturn]] void Beenden(int code) override {
         std::fprintf(stderr, "tutorial_bauen: das Spiel wollte enden (%d)\n", code);
@@ -47,13 +48,13 @@ public:
 };
 
 // The same draws at every build: seeded once, never from the clock.
-class FesterZufall : public forms::Zufall {
+class FesterZufall : public plattform::Zufall {
 public:
     double Rnd() override { return quelle_.Rnd(); }
     void Randomize() override {}
 
 private:
-    forms::Uhrzufall quelle_{20240611};
+    plattform::Uhrzufall quelle_{20240611};
 };
 
 // The offscreen platform tells of every raise it cannot do; the build log needs none of that.
@@ -85,15 +86,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path ziel = argv[1];
     const std::filesystem::path ordner = argv[3];
     Stillhost host;
-    forms::HostSetzen(&host);
+    plattform::HostSetzen(&host);
     FesterZufall zufall;
-    forms::ZufallSetzen(&zufall);
+    plattform::ZufallSetzen(&zufall);
     AbteilungsfensterAnschließen();
 
     std::vector<std::pair<int32_t, std::string>> einträge = Knopfbilder();
     try {
         Bereitlegen(argv[2], ordner);
-        forms::ProgrammordnerSetzen(ordner);
+        plattform::ProgrammordnerSetzen(ordner);
         std::map<int, tutorial::Kasten> kästen;
         for (const auto& seite : tutorial::Seitentabelle())
             for (const auto& b : seite.bilder) kästen[b.id] = b.kasten;
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     forms::AlleEntladen();
-    forms::ZufallSetzen(nullptr);
+    plattform::ZufallSetzen(nullptr);
     std::filesystem::remove_all(ordner);
 
     std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);

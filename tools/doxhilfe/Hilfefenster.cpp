@@ -1,7 +1,7 @@
 #include "Hilfefenster.h"
 
 #include "Themenwahl.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -149,8 +149,8 @@ Hilfefenster::Hilfefenster(const std::filesystem::path& datei, const std::string
             [this] { EigeneHilfeZeigen(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    const bool lesbar = forms::ZeilenLesen(datei).has_value();
-    themen_ = forms::HilfedateiLesen(datei);
+    const bool lesbar = plattform::ZeilenLesen(datei).has_value();
+    themen_ = plattform::HilfedateiLesen(datei);
     index_->setVisible(ThemaFinden(themen_, "Index") != nullptr);
     inhalt_->setEnabled(!themen_.empty());
     ListeFüllen(ThemenSuchen(themen_, {}));
@@ -166,8 +166,8 @@ Hilfefenster::Hilfefenster(const std::filesystem::path& datei, const std::string
     }
 }
 
-void Hilfefenster::ListeFüllen(const std::vector<const forms::Hilfethema*>& themen) {
-    std::vector<const forms::Hilfethema*> sortiert = themen;
+void Hilfefenster::ListeFüllen(const std::vector<const plattform::Hilfethema*>& themen) {
+    std::vector<const plattform::Hilfethema*> sortiert = themen;
     std::stable_sort(sortiert.begin(), sortiert.end(),
                      [](auto* a, auto* b) { return Sortierschlüssel(a->Name) < Sortierschlüssel(b->Name); });
     liste_->clear();
@@ -178,7 +178,7 @@ void Hilfefenster::ListeFüllen(const std::vector<const forms::Hilfethema*>& the
 }
 
 void Hilfefenster::ThemaZeigen(const std::string& name) {
-    const forms::Hilfethema* t = ThemaFinden(themen_, name);
+    const plattform::Hilfethema* t = ThemaFinden(themen_, name);
     if (!t) {
         Melden(KeineHilfe(name), "Thema nicht gefunden",
                "Wählen Sie links ein Thema aus der Liste oder suchen Sie mit einem Stichwort danach.");
@@ -189,7 +189,7 @@ void Hilfefenster::ThemaZeigen(const std::string& name) {
     Anzeigen(*t);
 }
 
-void Hilfefenster::Anzeigen(const forms::Hilfethema& t) {
+void Hilfefenster::Anzeigen(const plattform::Hilfethema& t) {
     hinweis_->hide();
     hinweis_->clear();
     titel_->setText(Q(t.Name));

@@ -2,7 +2,7 @@
 // The viewer's window: the topic's title and text, the list of all topics with a search box, and
 // the viewer's own help on F1.
 
-#include "forms/Hilfedatei.h"
+#include "platform/Hilfedatei.h"
 
 #include <QWidget>
 #include <filesystem>
@@ -40,12 +40,12 @@ public:
     std::vector<std::string> Verweisziele() const;
 
 private:
-    void ListeFüllen(const std::vector<const forms::Hilfethema*>& themen);
-    void Anzeigen(const forms::Hilfethema& thema);
+    void ListeFüllen(const std::vector<const plattform::Hilfethema*>& themen);
+    void Anzeigen(const plattform::Hilfethema& thema);
     void Melden(const std::string& hinweis, const std::string& titel, const std::string& rat);
 
     std::filesystem::path datei_, eigeneHilfe_;
-    std::vector<forms::Hilfethema> themen_;
+    std::vector<plattform::Hilfethema> themen_;
     std::vector<std::string> verlauf_;
     std::vector<std::string> verweise_;
 

@@ -43,7 +43,8 @@ Aufruf AufrufAuswerten(const std::vector<std::string>& argumente, const std::fil
     return a;
 }
 
-const forms::Hilfethema* ThemaFinden(const std::vector<forms::Hilfethema>& themen, const std::string& name) {
+const plattform::Hilfethema* ThemaFinden(const std::vector<plattform::Hilfethema>& themen,
+                                         const std::string& name) {
     for (const auto& t : themen)
         if (t.Name == name) return &t;
     const QString gesucht = Gefaltet(name);
@@ -53,10 +54,10 @@ const forms::Hilfethema* ThemaFinden(const std::vector<forms::Hilfethema>& theme
     return nullptr;
 }
 
-std::vector<const forms::Hilfethema*> ThemenSuchen(const std::vector<forms::Hilfethema>& themen,
-                                                   const std::string& wort) {
+std::vector<const plattform::Hilfethema*> ThemenSuchen(const std::vector<plattform::Hilfethema>& themen,
+                                                       const std::string& wort) {
     const QString w = Gefaltet(wort);
-    std::vector<const forms::Hilfethema*> treffer;
+    std::vector<const plattform::Hilfethema*> treffer;
     for (const auto& t : themen) {
         if (w.isEmpty() || QString::fromStdString(t.Name).toCaseFolded().contains(w) ||
             QString::fromStdString(t.Text).toCaseFolded().contains(w))

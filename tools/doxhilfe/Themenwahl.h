@@ -2,7 +2,7 @@
 // What the help viewer decides before it shows anything: which file and topic it was started
 // with, which topic of the file that is, and what it tells the player when there is none.
 
-#include "forms/Hilfedatei.h"
+#include "platform/Hilfedatei.h"
 
 #include <filesystem>
 #include <string>
@@ -20,11 +20,12 @@ Aufruf AufrufAuswerten(const std::vector<std::string>& argumente, const std::fil
 
 // The topic of that name; failing that, one whose name differs only in case or in blanks at the
 // ends. Nothing when the file has no such topic.
-const forms::Hilfethema* ThemaFinden(const std::vector<forms::Hilfethema>& themen, const std::string& name);
+const plattform::Hilfethema* ThemaFinden(const std::vector<plattform::Hilfethema>& themen,
+                                         const std::string& name);
 
 // The topics whose name or text holds the word, ignoring case; all of them for an empty word.
-std::vector<const forms::Hilfethema*> ThemenSuchen(const std::vector<forms::Hilfethema>& themen,
-                                                   const std::string& wort);
+std::vector<const plattform::Hilfethema*> ThemenSuchen(const std::vector<plattform::Hilfethema>& themen,
+                                                       const std::string& wort);
 
 // Lines "→ <topic>" of a text name a related topic; these are the names, in order.
 inline constexpr const char* Verweiszeichen = "→ ";

@@ -2,7 +2,7 @@
 
 #include "Hilfefenster.h"
 #include "Themenwahl.h"
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 #include <QApplication>
 
@@ -10,9 +10,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
-    const auto ordner = forms::Programmordner();
+    const auto ordner = plattform::Programmordner();
     const Aufruf aufruf = AufrufAuswerten(argumente, ordner);
-    Hilfefenster fenster(aufruf.Datei, aufruf.Thema, forms::Datei("doxhilfe.dox"));
+    Hilfefenster fenster(aufruf.Datei, aufruf.Thema, plattform::Datei("doxhilfe.dox"));
     fenster.show();
     fenster.raise();
     fenster.activateWindow();

@@ -1,12 +1,12 @@
-#include "forms/Auftragsregel.h"
+#include "platform/Auftragsregel.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
-namespace forms {
+namespace plattform {
 
 Grenze Grenze::Raum(int64_t raum, int64_t belegt) {
     Grenze g;
@@ -81,4 +81,4 @@ void Buchen(std::span<const Grenze> grenzen, int64_t einheiten) {
             if (e.zähler) *e.zähler = Auf32(*e.zähler - e.jeEinheit * einheiten);
 }
 
-} // namespace forms
+} // namespace plattform

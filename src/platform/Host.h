@@ -7,8 +7,10 @@
 #include <vector>
 
 namespace forms {
-
 class Form;
+}
+
+namespace plattform {
 
 enum class Knöpfe { OK, JaNein, WiederholenAbbrechen, OKAbbrechen };
 enum class Symbol { Keins, Stopp, Frage, Ausruf, Information };
@@ -51,7 +53,7 @@ public:
     virtual bool Drucken(const Druckauftrag& auftrag) = 0;
 
     // Shows the window modally: returns once it is hidden or unloaded.
-    virtual void ModalZeigen(Form& fenster) = 0;
+    virtual void ModalZeigen(forms::Form& fenster) = 0;
 
     // Ends the program at once; no window's closing handling runs. Does not return.
     [[noreturn]] virtual void Beenden(int code) = 0;
@@ -65,4 +67,4 @@ inline constexpr const char* NamensFrage = "Geben Sie Ihren Namen ein.";
 inline constexpr const char* NamensTitel = "Namen eingeben.";
 std::string NamenErfragen();
 
-} // namespace forms
+} // namespace plattform

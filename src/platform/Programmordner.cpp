@@ -1,10 +1,10 @@
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-namespace forms {
+namespace plattform {
 
 namespace {
 std::filesystem::path& ordner() {
@@ -104,4 +104,4 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
     return zeilen;
 }
 
-} // namespace forms
+} // namespace plattform

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace forms {
+namespace plattform {
 
 struct Farbe {
     int Rot = 0, Grün = 0, Blau = 0;
@@ -22,4 +22,4 @@ struct Titelstreifen {
 };
 Titelstreifen TitelstreifenBerechnen(int fensterbreite, int rahmen);
 
-} // namespace forms
+} // namespace plattform

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace plattform {
 
 std::filesystem::path Programmordner();
 void ProgrammordnerSetzen(const std::filesystem::path& ordner);
@@ -34,4 +34,4 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> DateiLesen(const std::filesystem::path& datei);
 
-} // namespace forms
+} // namespace plattform

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-namespace forms {
+namespace plattform {
 
 enum class Modus { Output, Append };
 
@@ -34,4 +34,4 @@ private:
 // Closes every file the program has open.
 void AlleDateienSchließen();
 
-} // namespace forms
+} // namespace plattform

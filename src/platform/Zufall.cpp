@@ -1,11 +1,11 @@
-#include "forms/Zufall.h"
+#include "platform/Zufall.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <chrono>
 #include <stdexcept>
 
-namespace forms {
+namespace plattform {
 
 int32_t Zufall::Ziehen(int32_t n, int32_t a) {
     return static_cast<int32_t>(Int(Rnd() * n)) + a;
@@ -44,4 +44,4 @@ void ZufallSetzen(Zufall* quelle) {
     gesetzt = quelle;
 }
 
-} // namespace forms
+} // namespace plattform

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace plattform {
 
 struct Hilfethema {
     std::string Name;
@@ -17,4 +17,4 @@ struct Hilfethema {
 std::vector<Hilfethema> HilfedateiLesen(const std::filesystem::path& datei);
 std::optional<std::string> HilfetextSuchen(const std::vector<Hilfethema>& themen, const std::string& name);
 
-} // namespace forms
+} // namespace plattform

@@ -1,8 +1,8 @@
-#include "forms/Hilfedatei.h"
+#include "platform/Hilfedatei.h"
 
-#include "forms/Programmordner.h"
+#include "platform/Programmordner.h"
 
-namespace forms {
+namespace plattform {
 
 std::vector<Hilfethema> HilfedateiLesen(const std::filesystem::path& datei) {
     std::vector<Hilfethema> themen;
@@ -27,4 +27,4 @@ std::optional<std::string> HilfetextSuchen(const std::vector<Hilfethema>& themen
     return std::nullopt;
 }
 
-} // namespace forms
+} // namespace plattform

@@ -1,8 +1,8 @@
-#include "forms/Host.h"
+#include "platform/Host.h"
 
 #include <stdexcept>
 
-namespace forms {
+namespace plattform {
 
 namespace {
 Host* aktiv = nullptr;
@@ -26,4 +26,4 @@ std::string NamenErfragen() {
     return sauber;
 }
 
-} // namespace forms
+} // namespace plattform

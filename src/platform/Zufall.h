@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <random>
 
-namespace forms {
+namespace plattform {
 
 class Zufall {
 public:
@@ -49,4 +49,4 @@ private:
 Zufall& zufall();
 void ZufallSetzen(Zufall* quelle); // nullptr: back to the program's own
 
-} // namespace forms
+} // namespace plattform

@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace forms {
+namespace plattform {
 
 // One input of an order: what is left of it now and what one unit takes. With a counter, Buchen
 // books it; without one (a fibre made of two stocks) the caller books it itself.
@@ -93,4 +93,4 @@ Abstufung Abstufen(const Auftrag& auftrag, std::span<const Grenze> grenzen);
 // saturating at the counter's 32 bits.
 void Buchen(std::span<const Grenze> grenzen, int64_t einheiten);
 
-} // namespace forms
+} // namespace plattform

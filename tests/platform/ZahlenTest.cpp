@@ -1,4 +1,4 @@
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace forms;
+using namespace plattform;
 
 TEST(Zahlen, RundenHalbeZurGeradenNachbarzahl) {
     struct Fall {

@@ -1,12 +1,12 @@
 // The step-down of the order sliders, on the traces of the factories, the training and recruiting
 // windows, the transport and the market.
 
-#include "forms/Auftragsregel.h"
+#include "platform/Auftragsregel.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace forms;
+using namespace plattform;
 
 namespace {
 

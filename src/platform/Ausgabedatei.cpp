@@ -1,11 +1,11 @@
-#include "forms/Ausgabedatei.h"
+#include "platform/Ausgabedatei.h"
 
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-namespace forms {
+namespace plattform {
 
 namespace {
 std::vector<Ausgabedatei*>& offene() {
@@ -57,4 +57,4 @@ void AlleDateienSchließen() {
     for (Ausgabedatei* d : offene()) d->Schließen();
 }
 
-} // namespace forms
+} // namespace plattform

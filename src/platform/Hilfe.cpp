@@ -1,10 +1,10 @@
-#include "forms/Hilfe.h"
+#include "platform/Hilfe.h"
 
-#include "forms/Hilfedatei.h"
-#include "forms/Host.h"
-#include "forms/Programmordner.h"
+#include "platform/Hilfedatei.h"
+#include "platform/Host.h"
+#include "platform/Programmordner.h"
 
-namespace forms {
+namespace plattform {
 
 void HilfeZeigen(const std::string& thema) {
     const auto ordner = Programmordner();
@@ -17,4 +17,4 @@ void HilfeZeigen(const std::string& thema) {
     host().HilfeAnzeigen(thema, text.value_or(""));
 }
 
-} // namespace forms
+} // namespace plattform

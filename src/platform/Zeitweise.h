@@ -1,11 +1,11 @@
 #pragma once
 // A flag set for one scope: the old value comes back on every way out, an exception included, so a
 // failed turn end or a thrown index check never leaves a button dead or a flag standing.
-//   forms::Zeitweise abschluss(laufzeit().Rundenabschluss, 1);
+//   plattform::Zeitweise abschluss(laufzeit().Rundenabschluss, 1);
 
 #include <utility>
 
-namespace forms {
+namespace plattform {
 
 template <class T> class Zeitweise {
 public:
@@ -22,4 +22,4 @@ private:
 
 template <class T, class U> Zeitweise(T&, U) -> Zeitweise<T>;
 
-} // namespace forms
+} // namespace plattform

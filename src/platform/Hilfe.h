@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace forms {
+namespace plattform {
 
 inline constexpr const char* Hilfeprogramm = "doxhilfe.exe";
 inline constexpr const char* Themendatei = "tarvo.dox";
@@ -12,4 +12,4 @@ inline constexpr const char* Themendatei = "tarvo.dox";
 // When it cannot be started the topic is shown in a window of the game's own.
 void HilfeZeigen(const std::string& thema);
 
-} // namespace forms
+} // namespace plattform

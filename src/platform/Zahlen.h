@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
+namespace plattform {
 
 // Nearest whole number, a half going to the even neighbour (CInt, CLng). Beyond the 64-bit range the
 // result is the nearer end, NaN gives 0, so a later Auf16/Auf32 saturates the right way.
@@ -49,4 +49,4 @@ std::string MitNullen(int64_t v, int breite);
 // Without leading and trailing blanks (Trim).
 std::string Trim(std::string_view text);
 
-} // namespace forms
+} // namespace plattform

@@ -1,10 +1,10 @@
-#include "forms/Titelfarben.h"
+#include "platform/Titelfarben.h"
 
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <algorithm>
 
-namespace forms {
+namespace plattform {
 
 std::vector<Farbe> TitelFarbverlauf(int n) {
     std::vector<Farbe> farben;
@@ -29,4 +29,4 @@ Titelstreifen TitelstreifenBerechnen(int fensterbreite, int rahmen) {
     return t;
 }
 
-} // namespace forms
+} // namespace plattform

@@ -1,8 +1,8 @@
-#include "forms/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <cmath>
 
-namespace forms {
+namespace plattform {
 
 namespace {
 // A whole-numbered double into 64 bits: a cast out of range is undefined, so the ends are taken
@@ -73,4 +73,4 @@ std::string Trim(std::string_view t) {
     return std::string(t.substr(a, e - a));
 }
 
-} // namespace forms
+} // namespace plattform
