@@ -5,7 +5,6 @@
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "forms/Zahlen.h"
-#include "military/Schlacht.h"
 
 #include <QFrame>
 
