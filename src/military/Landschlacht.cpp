@@ -1,10 +1,5 @@
 #include "military/Landschlacht.h"
 
-#include "platform/Zufall.h"
-#include "services/Meldungen.h"
-#include "services/Sättigung.h"
-
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -42,118 +37,55 @@ constexpr Einheitenwerte Einheitentabelle[24] = {
     {187, 187, "Eisenbahngeschütze"},
 };
 
-int64_t Stärke(const Landseite& seite, bool angriff) {
-    int64_t stärke = 0;
-    for (Einheitentyp t : Alle<Einheitentyp>())
-        stärke += int64_t{seite[t]} * (angriff ? KampfkraftAngriff(t) : KampfkraftVerteidigung(t));
-    return stärke;
-}
+// Land units fight in both roles with their own weights; the player keeps his order keepers out.
+struct Landstreitkräfte {
+    using Typ = Einheitentyp;
+    using Seite = Landseite;
+    using Ergebnis = Landschlachtergebnis;
+    static constexpr std::string_view Wort = "Einheiten";
 
-// An empty side gets one repair per empty side found: the player's order keepers join the battle,
-// the enemies fight at full strength again.
-void SeiteAuffüllen(Spielzustand& s, int partei) {
-    if (partei == ParteiSpieler)
-        s.Ordnungseinheiten.Füllen(0);
-    else
-        s.FeindstärkeMilitär = 100;
-}
+    static int32_t Kampfkraft(Einheitentyp t, bool angriff) {
+        return angriff ? Einheitentabelle[Nr(t)].Angriff : Einheitentabelle[Nr(t)].Verteidigung;
+    }
+    static std::string_view Verlustwort(Einheitentyp t) { return Einheitentabelle[Nr(t)].Verlustwort; }
+    static auto& Eigene(auto& s, Einheitentyp t) { return s.Einheiten[t]; }
 
-void Buchen(Spielzustand& s, int partei, const Landseite& verlust, bool gewonnen) {
-    for (Einheitentyp t : Alle<Einheitentyp>()) {
-        if (partei == ParteiSpieler)
-            Dazu(s.Einheiten[t], -int64_t{verlust[t]});
-        else
-            Dazu(s.Feindeinheiten[t][partei], -int64_t{verlust[t]});
-    }
-    if (partei == ParteiSpieler)
-        Dazu(gewonnen ? s.MilitärschlachtenGewonnen : s.MilitärschlachtenVerloren, 1);
-    else
-        Dazu(gewonnen ? s.FeindMilitärschlachtenGewonnen[partei] : s.FeindMilitärschlachtenVerloren[partei],
-             1);
-}
+    static constexpr auto Zurückgehalten = &Spielzustand::Ordnungseinheiten;
+    static constexpr auto Feindbestand = &Spielzustand::Feindeinheiten;
+    static constexpr auto Feindstärke = &Spielzustand::FeindstärkeMilitär;
+    static constexpr auto Verlauf = &Spielzustand::KampfverlaufMilitär;
+    static constexpr auto Verlust = &Spielzustand::Einheitenverlust;
+    static constexpr auto Feindverlust = &Spielzustand::FeindEinheitenverlust;
+    static constexpr auto Gewonnen = &Spielzustand::MilitärschlachtenGewonnen;
+    static constexpr auto Verloren = &Spielzustand::MilitärschlachtenVerloren;
+    static constexpr auto FeindGewonnen = &Spielzustand::FeindMilitärschlachtenGewonnen;
+    static constexpr auto FeindVerloren = &Spielzustand::FeindMilitärschlachtenVerloren;
+    static constexpr auto AngreiferAnfang = &Landschlachtergebnis::AngreiferEinheiten;
+    static constexpr auto VerteidigerAnfang = &Landschlachtergebnis::VerteidigerEinheiten;
+};
 
-void VerlusteMelden(Spielzustand& s, Meldungen& ListLauf, int partei, const Landseite& verlust) {
-    for (Einheitentyp t : Alle<Einheitentyp>()) {
-        if (partei == ParteiSpieler)
-            Dazu(s.Einheitenverlust[t], verlust[t]);
-        else
-            Dazu(s.FeindEinheitenverlust[t][partei], verlust[t]);
-    }
-    for (Einheitentyp t : Alle<Einheitentyp>()) {
-        if (verlust[t] > 0)
-            VerlustzeileMelden(ListLauf, partei, Einheitentabelle[Nr(t)].Verlustwort, verlust[t]);
-    }
-}
+using Landkampf = Schlacht<Landstreitkräfte>;
 
 } // namespace
 
 int32_t KampfkraftAngriff(Einheitentyp t) {
-    return Einheitentabelle[Nr(t)].Angriff;
+    return Landstreitkräfte::Kampfkraft(t, true);
 }
 
 int32_t KampfkraftVerteidigung(Einheitentyp t) {
-    return Einheitentabelle[Nr(t)].Verteidigung;
+    return Landstreitkräfte::Kampfkraft(t, false);
 }
 
 std::string Landseitenname(int partei) {
-    if (partei == ParteiSpieler) return "Ihre Einheiten";
-    return "Einheiten des Feindes (" + Farbwort(partei) + ")";
-}
-
-Landseite KämpfendeEinheiten(const Spielzustand& s, int partei) {
-    Landseite seite;
-    for (Einheitentyp t : Alle<Einheitentyp>()) {
-        const int64_t n = partei == ParteiSpieler
-                              ? int64_t{s.Einheiten[t]} - s.Ordnungseinheiten[t]
-                              : int64_t{s.Feindeinheiten[t][partei]} * s.FeindstärkeMilitär / 100;
-        // Never below 0: a negative side would gain units by losing.
-        Setzen(seite[t], std::max<int64_t>(n, 0));
-    }
-    return seite;
+    return Seitenname(partei, Landstreitkräfte::Wort);
 }
 
 Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,
                                                               Meldungen& ListLauf, int erste, int zweite) {
-    return SchlachtVorbereiten<Landschlachtergebnis>(
-        s, s.KampfverlaufMilitär, erste, zweite, "Einheiten",
-        [&](int partei) { return KämpfendeEinheiten(s, partei); },
-        [&](int partei) { SeiteAuffüllen(s, partei); },
-        [&](const Landseite& angreifer, const Landseite& verteidiger) {
-            return Landschlacht(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger);
-        });
+    return Landkampf::Vorbereiten(s, zufall, ListLauf, erste, zweite);
 }
 
 Landschlachtergebnis Landschlacht(Spielzustand& s, plattform::Zufall& zufall, Meldungen& ListLauf, int erste,
                                   int zweite, const Landseite& angreifer, const Landseite& verteidiger) {
-    const int64_t AngreiferStärke = Stärke(angreifer, true);
-    const int64_t VerteidigerStärke = Stärke(verteidiger, false);
-
-    Landschlachtergebnis e;
-    e.Angreifer = erste;
-    e.Verteidiger = zweite;
-    e.AngreiferEinheiten = angreifer;
-    e.VerteidigerEinheiten = verteidiger;
-    e.AngreiferGewonnen = AngreiferStärke > VerteidigerStärke   ? true
-                          : AngreiferStärke < VerteidigerStärke ? false
-                                                                : AngreiferGewinntGleichstand(zufall);
-
-    const Landseite& sieger = e.AngreiferGewonnen ? angreifer : verteidiger;
-    std::vector<int64_t> gebracht, kampfkraft;
-    for (Einheitentyp t : Alle<Einheitentyp>()) {
-        gebracht.push_back(sieger[t]);
-        kampfkraft.push_back(e.AngreiferGewonnen ? KampfkraftAngriff(t) : KampfkraftVerteidigung(t));
-    }
-    const int64_t budget = e.AngreiferGewonnen ? VerteidigerStärke : AngreiferStärke;
-    const std::vector<int64_t> Siegerverlust = Siegerverluste(budget, gebracht, kampfkraft, zufall);
-
-    Landseite siegerverlust;
-    for (Einheitentyp t : Alle<Einheitentyp>()) Setzen(siegerverlust[t], Siegerverlust[Nr(t)]);
-    e.AngreiferVerluste = e.AngreiferGewonnen ? siegerverlust : angreifer;
-    e.VerteidigerVerluste = e.AngreiferGewonnen ? verteidiger : siegerverlust;
-
-    Buchen(s, erste, e.AngreiferVerluste, e.AngreiferGewonnen);
-    Buchen(s, zweite, e.VerteidigerVerluste, !e.AngreiferGewonnen);
-    VerlusteMelden(s, ListLauf, erste, e.AngreiferVerluste);
-    VerlusteMelden(s, ListLauf, zweite, e.VerteidigerVerluste);
-    return e;
+    return Landkampf::Kämpfen(s, zufall, ListLauf, erste, zweite, angreifer, verteidiger);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The land battle: forming the two fighting sides of a pair of parties (0 = the player, 1..5 = the
 // enemies, the attacker first), then deciding it by strength and booking the losses of both sides.
+// The algorithm is the one of every battle (Schlacht.h); here are the units and their counters.
 
 #include "military/Schlacht.h"
 #include "state/Spielzustand.h"
@@ -20,21 +21,15 @@ int32_t KampfkraftAngriff(Einheitentyp t);
 int32_t KampfkraftVerteidigung(Einheitentyp t);
 
 // What the result window frmSEM shows of one battle.
-struct Landschlachtergebnis {
-    int Angreifer = 0, Verteidiger = 0; // parties
-    bool AngreiferGewonnen = false;
-    Landseite AngreiferEinheiten, AngreiferVerluste; // fighting counts and losses
-    Landseite VerteidigerEinheiten, VerteidigerVerluste;
+struct Landschlachtergebnis : Schlachtausgang<Landseite> {
+    Landseite AngreiferEinheiten, VerteidigerEinheiten; // fighting counts
 };
 
 // lblAngreifer and lblVerteidiger: "Ihre Einheiten", or "Einheiten des Feindes (rot)".
 std::string Landseitenname(int partei);
 
-// The side a party fights with: the player's units less those keeping order, an enemy's units
-// scaled by FeindstärkeMilitär percent.
-Landseite KämpfendeEinheiten(const Spielzustand& s, int partei);
-
-// LandschlachtVorbereiten: forms both sides, repairs an empty side (the order-keeping assignment is
+// LandschlachtVorbereiten: forms both sides (the player's units less those keeping order, an enemy's
+// units scaled by FeindstärkeMilitär percent), repairs an empty side (the order-keeping assignment is
 // dissolved, or the enemy percent set back to 100) until the third empty side found refuses the
 // battle, then counts the battle in KampfverlaufMilitär and resolves it. What a repair changed stays.
 Schlachtbericht<Landschlachtergebnis> LandschlachtVorbereiten(Spielzustand& s, plattform::Zufall& zufall,

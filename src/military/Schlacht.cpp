@@ -50,6 +50,11 @@ std::string Ausgangstext(bool angreiferGewonnen) {
     return angreiferGewonnen ? "gewonnen!" : "verloren!";
 }
 
+std::string Seitenname(int partei, std::string_view wort) {
+    if (partei == ParteiSpieler) return "Ihre " + std::string(wort);
+    return std::string(wort) + " des Feindes (" + Farbwort(partei) + ")";
+}
+
 std::string Farbwort(int feind) {
     return std::string(Feindfarbe(static_cast<Feind>(feind)));
 }

@@ -4,7 +4,6 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
-#include "military/Schlacht.h"
 #include "platform/Zahlen.h"
 
 #include <QFrame>

@@ -6,6 +6,7 @@
 
 #include "forms/Form.h"
 #include "forms/Schaltfläche.h"
+#include "military/Schlacht.h"
 
 #include <QLabel>
 #include <array>
@@ -38,6 +39,21 @@ protected:
     // The headline and the two captions of a battle.
     void Kopf(bool angreiferGewonnen, const std::string& angreifer, const std::string& verteidiger);
     static void Zahl(QLabel* l, int64_t wert);
+
+    // Writes every label from a battle, so nothing of an earlier one stays visible: row r shows
+    // type typen[r] of what went in and what was lost.
+    template <class Seite, class Typ, size_t N>
+    void Zeigen(const Schlachtausgang<Seite>& e, const Seite& angreifer, const Seite& verteidiger,
+                std::string (*seitenname)(int), const Typ (&typen)[N]) {
+        Kopf(e.AngreiferGewonnen, seitenname(e.Angreifer), seitenname(e.Verteidiger));
+        for (size_t r = 0; r < N; ++r) {
+            const Typ t = typen[r];
+            Zahl(Reihe(r)[0], angreifer[t]);
+            Zahl(Reihe(r)[1], e.AngreiferVerluste[t]);
+            Zahl(Reihe(r)[2], verteidiger[t]);
+            Zahl(Reihe(r)[3], e.VerteidigerVerluste[t]);
+        }
+    }
 
 private:
     std::vector<Zeile> reihen_;
