@@ -1,6 +1,7 @@
 // The main window: its start-up, the stock panel, the mini map, the settings, the menus, leaving
 // the game, the attack buttons and the turn end through the window.
 
+#include "Fensterspiel.h"
 #include "Spielaufbau.h"
 #include "Testumgebung.h"
 
@@ -43,13 +44,8 @@ class Hauptfenstertest : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
-        laufzeit().Warenbilder = 1;
-        laufzeit().Rückkehrstatus = 2; // as after a new game
+        FensterspielEinrichten(ordner, NeuesTestspiel());
         forms::ZufallSetzen(&zufall);
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // Saving and loading as the player does it: the save and load buttons, the autosave of the turn end,
 // the main menu's load button, and what a full disk or a damaged file leaves behind.
 
+#include "Fensterspiel.h"
 #include "Spielstandhilfe.h"
 #include "Testumgebung.h"
 
@@ -12,12 +13,12 @@
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "military/frmStatistik.h"
-#include "services/Arbeitsdateien.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "savegame/Spielstandübernahme.h"
+#include "services/Arbeitsdateien.h"
 #include "services/Meldungen.h"
 #include "shell/frmMenü.h"
 #include "trade/frmTransportwesen.h"
@@ -32,13 +33,8 @@ class Spielstandfenster : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
-        spiel() = NeuesGespeichertesSpiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
-        laufzeit().Warenbilder = 1;
-        laufzeit().Rückkehrstatus = 2; // as after a new game
+        FensterspielEinrichten(ordner, NeuesGespeichertesSpiel());
         meldungen().Leeren();
         ArbeitslistenSchreiben(ErsteListen(spiel()));
     }
