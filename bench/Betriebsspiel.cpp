@@ -1,10 +1,6 @@
 #include "Betriebsspiel.h"
 
-#include "main/Rundenende.h"
 #include "platform/Programmordner.h"
-#include "shell/Kartenleser.h"
-#include "shell/Spielstarten.h"
-#include "state/Startwerte.h"
 
 #include <stdexcept>
 
@@ -33,7 +29,9 @@ int GrößteKarte(const Kartenkatalog& katalog) {
     return beste;
 }
 
-void Betriebsam(Spielzustand& s) {
+} // namespace
+
+void Betriebsspiel::Daueraufträge() {
     s.Geld = 1'500'000'000; // enough to pay the growing army for 200 turns
     for (Fabrikprodukt p : Alle<Fabrikprodukt>()) s.Fabrikproduktion[p] = 2;
     for (Fertigware f : Alle<Fertigware>()) {
@@ -48,7 +46,7 @@ void Betriebsam(Spielzustand& s) {
     for (Transportgut g : Alle<Transportgut>()) s.Transport[g] = 3;
 }
 
-void Bestellen(Spielzustand& s) {
+void Betriebsspiel::Rundenaufträge() {
     for (int familie = 0; familie < 8; ++familie) s.Einheitenausbildung[EinheitVon(familie, 0)] = 1;
     s.Arbeiterausbildung[Ausbildungsstufe::UngelernteArbeiter] = 2;
     s.Rohstoffarbeiterausbildung[Arbeitergruppe::Förster] = 1;
@@ -58,9 +56,8 @@ void Bestellen(Spielzustand& s) {
     s.Anleihen[1 + s.Runde % 5] += 10000;
 }
 
-} // namespace
-
-Betriebsspiel::Betriebsspiel() : ordner_(std::filesystem::temp_directory_path() / "tarvo-bench") {
+Betriebsspiel::Betriebsspiel()
+    : Partie(2024), ordner_(std::filesystem::temp_directory_path() / "tarvo-bench") {
     std::filesystem::create_directories(ordner_);
     plattform::ProgrammordnerSetzen(ordner_);
     karte_ = GrößteKarte(Katalog());
@@ -72,18 +69,8 @@ Betriebsspiel::~Betriebsspiel() {
 }
 
 void Betriebsspiel::Beginnen() {
-    s = Spielzustand{};
-    NeuesSpielStartwerte(s, l, zufall_);
-    KarteEinlesen(s, Katalog(), karte_);
-    SpielBeginnenRegeln(s);
-    Betriebsam(s);
+    if (!Partie::Beginnen(Katalog(), karte_)) throw std::runtime_error("the largest map does not read");
     for (const char* name :
          {"handel.lst", "kurse1.lst", "kurse2.lst", "kurse3.lst", "kurse4.lst", "kurse5.lst"})
         plattform::Löschen(plattform::Datei(name));
-}
-
-bool Betriebsspiel::Rundenende() {
-    Bestellen(s);
-    RundeBeenden(k_);
-    return s.Spielstatus != Spielstand::Vorbei;
 }

@@ -2,37 +2,25 @@
 // The game the benchmarks play: the largest map of the catalogue, standing orders of every kind,
 // recruits and ships every turn, bonds, and the enemies at war; in a scratch program folder.
 
-#include "main/Fensterdienste.h"
-#include "main/Rundenkontext.h"
-#include "platform/Zufall.h"
-#include "services/Meldungen.h"
-#include "state/Laufzeit.h"
-#include "state/Spielzustand.h"
+#include "Partie.h"
 
 #include <filesystem>
 
-class Betriebsspiel {
+// Its turn end (Rundenende) says false when it ended the game (the enemies may fight each other out
+// of it); a new game then goes on on the same map after Beginnen.
+class Betriebsspiel : public Partie {
 public:
     Betriebsspiel();
-    ~Betriebsspiel();
-    Betriebsspiel(const Betriebsspiel&) = delete;
-    Betriebsspiel& operator=(const Betriebsspiel&) = delete;
+    ~Betriebsspiel() override;
 
     // A new game on the map with the busy economy; the trade book and the share-price files start
     // afresh.
     void Beginnen();
-    // The turn's orders, then the turn end. False when it ended the game (the enemies may fight each
-    // other out of it); a new game then goes on on the same map after Beginnen.
-    bool Rundenende();
-
-    Spielzustand s;
-    Laufzeit l;
-    Meldungen ListLauf;
 
 private:
+    void Daueraufträge() override;
+    void Rundenaufträge() override;
+
     std::filesystem::path ordner_;
     int karte_ = 0;
-    OhneFenster fenster_;
-    plattform::Uhrzufall zufall_{2024};
-    Rundenkontext k_{s, l, zufall_, ListLauf, fenster_};
 };

@@ -1,10 +1,12 @@
 // The main window: its start-up, the stock panel, the mini map, the settings, the menus, leaving
 // the game, the attack buttons and the turn end through the window.
 
+#include "Fensterspiel.h"
 #include "Spielaufbau.h"
 #include "Testumgebung.h"
 
 #include "forms/Konventionen.h"
+#include "platform/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Twips.h"
 #include "main/LaufLineAnzeige.h"
@@ -14,7 +16,6 @@
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
 #include "military/frmStatistik.h"
-#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
@@ -43,13 +44,8 @@ class Hauptfenstertest : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
-        laufzeit().Warenbilder = 1;
-        laufzeit().Rückkehrstatus = 2; // as after a new game
+        FensterspielEinrichten(ordner, NeuesTestspiel());
         plattform::ZufallSetzen(&zufall);
     }
     void TearDown() override {
@@ -290,9 +286,9 @@ TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
     const Fall fälle[] = {
         {0, Spielstand::Läuft, plattform::Antwort::Nein, false}, // a loaded game: asked, No keeps it
         {0, Spielstand::Läuft, plattform::Antwort::Ja, true},    // Yes: the menu, and the window closes
-        {2, Spielstand::Läuft, std::nullopt, false},             // a game started new: nothing happens
-        {1, Spielstand::Läuft, std::nullopt, true},              // the program closes it itself
-        {0, Spielstand::Vorbei, std::nullopt, true},             // a game that is over closes without asking
+        {2, Spielstand::Läuft, std::nullopt, false},         // a game started new: nothing happens
+        {1, Spielstand::Läuft, std::nullopt, true},          // the program closes it itself
+        {0, Spielstand::Vorbei, std::nullopt, true},         // a game that is over closes without asking
     };
     for (const Fall& f : fälle) {
         frmHaupt* h = Öffnen();

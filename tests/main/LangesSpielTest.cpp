@@ -1,36 +1,23 @@
 // A thousand turn ends on every map of the catalogue, played by a busy but simple player: nothing
 // may crash, hang or leave a value out of its range. A game that ends starts again on the same map.
 
-#include "Spielaufbau.h"
+#include "Partie.h"
+#include "Testumgebung.h"
 
-#include "main/Rundenende.h"
 #include "platform/Programmordner.h"
-#include "shell/Kartenleser.h"
-#include "shell/Spielstarten.h"
 #include "state/Feldwert.h"
-#include "state/Startwerte.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
 
-struct LangesSpiel {
-    Spielzustand s;
-    Laufzeit l;
-    Meldungen ListLauf;
-    OhneFenster fenster;
-    plattform::Uhrzufall zufall;
+struct LangesSpiel : Partie {
+    using Partie::Partie;
     int Spiele = 0;
 
-    explicit LangesSpiel(uint64_t saat) : zufall(saat) {}
-
-    void Beginnen(const Kartenkatalog& katalog, int nummer) {
-        s = Spielzustand{};
-        NeuesSpielStartwerte(s, l, zufall);
-        ASSERT_TRUE(KarteEinlesen(s, katalog, nummer).Gelesen());
-        SpielBeginnenRegeln(s);
-        // Standing orders that are delivered and paid every turn end.
+    // Standing orders that are delivered and paid every turn end.
+    void Daueraufträge() override {
         s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
         s.NKauf[Rohware::Holz] = 6;
         s.FKauf[Fertigware::Waffen] = 3;
@@ -41,7 +28,7 @@ struct LangesSpiel {
     }
 
     // What a player orders in a turn: recruits, workers, ships, an expansion now and then.
-    void Bestellen() {
+    void Rundenaufträge() override {
         s.Einheitenausbildung[EinheitVon(s.Runde % 8, 0)] = 2;
         s.Arbeiterausbildung[Ausbildungsstufe::UngelernteArbeiter] = 1;
         s.Rohstoffarbeiterausbildung[Arbeitergruppe::BergmännerKohle] = s.Runde % 3 == 0 ? 1 : 0;
@@ -95,11 +82,9 @@ TEST(LangesSpiel, ThousandTurnEndsOnEveryCatalogueMap) {
         Testordner ordner;
         LangesSpiel spiel(static_cast<uint64_t>(nummer));
         std::map<std::string, int> ausgänge;
-        spiel.Beginnen(*katalog, nummer);
+        ASSERT_TRUE(spiel.Beginnen(*katalog, nummer));
         for (int rundenende = 1; rundenende <= 1000; ++rundenende) {
-            spiel.Bestellen();
-            Rundenkontext k{spiel.s, spiel.l, spiel.zufall, spiel.ListLauf, spiel.fenster};
-            RundeBeenden(k);
+            spiel.Rundenende();
             // The ticker would have shown and logged the lines by the next turn end.
             for (const std::string& zeile : spiel.ListLauf.Alle())
                 if (zeile.rfind("Sie haben", 0) == 0 || zeile.find("ausgeschieden") != std::string::npos)
@@ -108,11 +93,12 @@ TEST(LangesSpiel, ThousandTurnEndsOnEveryCatalogueMap) {
             const std::string wo = prüfung.Gelesen->Name + ", Rundenende " + std::to_string(rundenende);
             Prüfen(spiel.s, wo);
             if (HasFatalFailure()) return;
-            if (spiel.s.Spielstatus == Spielstand::Vorbei) spiel.Beginnen(*katalog, nummer);
+            if (spiel.s.Spielstatus == Spielstand::Vorbei) {
+                ASSERT_TRUE(spiel.Beginnen(*katalog, nummer));
+            }
         }
         // Every turn end appended one share price for each company.
-        EXPECT_GE(plattform::ZeilenLesen(ordner / "kurse1.lst").value_or(std::vector<std::string>{}).size(),
-                  1u);
+        EXPECT_GE(plattform::ZeilenLesen(ordner / "kurse1.lst").value_or(std::vector<std::string>{}).size(), 1u);
         RecordProperty(prüfung.Gelesen->Name, spiel.Spiele);
         for (const auto& [zeile, anzahl] : ausgänge)
             RecordProperty(prüfung.Gelesen->Name + ": " + zeile, anzahl);

@@ -6,15 +6,13 @@
 // then read the diff line by line before committing it: a trace rewritten without review makes this
 // test pass on any fault.
 
-#include "Spielaufbau.h"
+#include "Fensterprotokoll.h"
+#include "Partie.h"
+#include "Testumgebung.h"
 
-#include "main/Rundenende.h"
 #include "platform/Programmordner.h"
 #include "platform/Zahlen.h"
-#include "shell/Kartenleser.h"
-#include "shell/Spielstarten.h"
 #include "state/Bezeichnungen.h"
-#include "state/Startwerte.h"
 
 #include <gtest/gtest.h>
 
@@ -29,30 +27,34 @@ constexpr int Rundenenden = 50;
 constexpr uint64_t Saat = 1999;
 
 // Standing orders of every kind, a few recruits and ships each turn, bonds now and then.
-void Betriebsam(Spielzustand& s) {
-    s.Geld = 2'000'000;
-    s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
-    s.Fabrikproduktion[Fabrikprodukt::Stahl] = 1;
-    s.FKauf[Fertigware::Waffen] = 3;
-    s.FVerkauf[Fertigware::Möbel] = 1;
-    s.NKauf[Rohware::Holz] = 4;
-    s.NVerkauf[Rohware::Kohle] = 2;
-    s.Transport[Transportgut::Kohle] = 3;
-    s.Transport[Transportgut::Eisen] = 2;
-}
+struct Betriebsam : Partie {
+    using Partie::Partie;
 
-void Bestellen(Spielzustand& s) {
-    s.Einheitenausbildung[EinheitVon(s.Runde % 8, 0)] = 1;
-    s.Arbeiterausbildung[Ausbildungsstufe::UngelernteArbeiter] = 1;
-    if (s.Runde % 3 == 0) s.Rohstoffarbeiterausbildung[Arbeitergruppe::BergmännerKohle] = 1;
-    if (s.Runde % 7 == 0) s.Schiffbau[Schiffstyp::Fregatten] = 1;
-    if (s.Runde % 10 == 0) s.Anleihen[1 + s.Runde % 5] += 20000;
-    // The two enemies at war with each other from turn 18, so battles come up from turn 20.
-    if (s.Runde >= 18) {
-        s.KampfverlaufMilitär[Nr(Feind::Schwarz)][1] = 4;
-        s.KampfverlaufSchiffe[Nr(Feind::Orange)][1] = 4;
+    void Daueraufträge() override {
+        s.Geld = 2'000'000;
+        s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
+        s.Fabrikproduktion[Fabrikprodukt::Stahl] = 1;
+        s.FKauf[Fertigware::Waffen] = 3;
+        s.FVerkauf[Fertigware::Möbel] = 1;
+        s.NKauf[Rohware::Holz] = 4;
+        s.NVerkauf[Rohware::Kohle] = 2;
+        s.Transport[Transportgut::Kohle] = 3;
+        s.Transport[Transportgut::Eisen] = 2;
     }
-}
+
+    void Rundenaufträge() override {
+        s.Einheitenausbildung[EinheitVon(s.Runde % 8, 0)] = 1;
+        s.Arbeiterausbildung[Ausbildungsstufe::UngelernteArbeiter] = 1;
+        if (s.Runde % 3 == 0) s.Rohstoffarbeiterausbildung[Arbeitergruppe::BergmännerKohle] = 1;
+        if (s.Runde % 7 == 0) s.Schiffbau[Schiffstyp::Fregatten] = 1;
+        if (s.Runde % 10 == 0) s.Anleihen[1 + s.Runde % 5] += 20000;
+        // The two enemies at war with each other from turn 18, so battles come up from turn 20.
+        if (s.Runde >= 18) {
+            s.KampfverlaufMilitär[Nr(Feind::Schwarz)][1] = 4;
+            s.KampfverlaufSchiffe[Nr(Feind::Orange)][1] = 4;
+        }
+    }
+};
 
 std::string Runde(int nr, const Spielzustand& s, const std::vector<std::string>& zeilen,
                   const std::vector<std::string>& aufrufe) {
@@ -79,22 +81,17 @@ std::vector<std::string> Zeilen(const std::string& text) {
 TEST(Rundenspur, FünfzigRundenendenWieAufgezeichnet) {
     const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
     ASSERT_TRUE(katalog) << "karten.lst is built by the target katalogdaten";
-    Testrunde t;
-    plattform::Uhrzufall zufall(Saat);
-    t.s = Spielzustand{};
-    NeuesSpielStartwerte(t.s, t.l, zufall);
-    ASSERT_TRUE(KarteEinlesen(t.s, *katalog, Kartennummer).Gelesen());
-    SpielBeginnenRegeln(t.s);
-    Betriebsam(t.s);
+    Testordner ordner;
+    Fensterprotokoll fenster;
+    Betriebsam spiel(Saat, fenster);
+    ASSERT_TRUE(spiel.Beginnen(*katalog, Kartennummer));
 
     std::string spur;
-    for (int nr = 1; nr <= Rundenenden && t.s.Spielstatus != Spielstand::Vorbei; ++nr) {
-        Bestellen(t.s);
-        t.fenster.Aufrufe.clear();
-        Rundenkontext k{t.s, t.l, zufall, t.ListLauf, t.fenster};
-        RundeBeenden(k);
-        spur += Runde(nr, t.s, t.ListLauf.Alle(), t.fenster.Aufrufe);
-        t.ListLauf.Leeren();
+    for (int nr = 1; nr <= Rundenenden && spiel.s.Spielstatus != Spielstand::Vorbei; ++nr) {
+        fenster.Aufrufe.clear();
+        spiel.Rundenende();
+        spur += Runde(nr, spiel.s, spiel.ListLauf.Alle(), fenster.Aufrufe);
+        spiel.ListLauf.Leeren();
     }
 
     const std::filesystem::path datei = std::filesystem::path(TARVO_TESTQUELLEN) / "main/spur/Rundenspur.txt";

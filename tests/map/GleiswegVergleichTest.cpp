@@ -1,5 +1,7 @@
-// The walk's hand-overs, counted steps and nesting cross-checked against a short closed form of the
-// same rule: on random small maps both must lay the same pieces in the same order.
+// The walk on random small maps, checked by what needs none of its tables: an order lays only the
+// pieces its messages name, each where the track between the two fields can take it, and an order
+// on a mirrored map lays the mirror image of the pieces. The lists themselves are checked by the
+// cases worked by hand in GleiswegTest.cpp.
 
 #include "Kartenhilfe.h"
 
@@ -7,248 +9,309 @@
 #include "services/Meldungen.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using G = Gleisstück;
-using Liste = std::vector<int>;
+constexpr int Seite = 5;
 
-// Per direction (1 oben, 2 unten, 3 rechts, 4 links), as the closed form states it.
-struct Form {
+struct Richtung {
     int dx, dy;
-    G eigen;
-    std::array<G, 2> flanke; // the flanks' straight pieces, laying order
-    std::array<std::array<int, 2>, 2> flankenSchritt;
-    std::array<G, 2> kurve; // this walk's curve on each flank's corner
-    Liste pArten, fArten;
-    std::array<Liste, 2> ecke;
-    Liste fZustände;
-    std::array<std::array<int, 2>, 2> seite;
-    std::array<Liste, 2> seitenZustände;
-    int pHafen;
-    Liste pHafenZ;
-    int fHafen;
-    Liste fHafenZ;
-    int gegen;
+};
+// The tools 1 oben, 2 unten, 3 rechts, 4 links.
+constexpr Richtung Schritt[5] = {{0, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+
+G Gerade(Richtung r) {
+    return r.dy < 0 ? G::Oben : r.dy > 0 ? G::Unten : r.dx > 0 ? G::Rechts : G::Links;
+}
+
+struct Gelegt {
+    G stück;
+    int x, y;
+    bool operator==(const Gelegt&) const = default;
 };
 
-const Form& Richtung(int d) {
-    static const std::array<Form, 5> f{{
-        {},
-        {0,
-         -1,
-         G::Oben,
-         {G::Links, G::Rechts},
-         {{{-1, 0}, {1, 0}}},
-         {G::KurveUntenRechts, G::KurveUntenLinks},
-         {202, 203, 205, 206, 207, 208, 209, 210, 212, 213, 215, 217, 218},
-         {202, 204, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218},
-         {Liste{202, 204, 205, 207, 208, 209, 214, 216, 217},
-          Liste{202, 204, 206, 208, 209, 210, 211, 216, 218}},
-         {4, 5, 7, 8, 9, 12, 33, 36, 39, 40, 42, 43, 46, 47},
-         {{{1, 0}, {-1, 0}}},
-         {Liste{2, 6, 9, 15, 38, 40, 41, 45}, Liste{2, 6, 8, 14, 38, 41, 43, 45}},
-         216,
-         {0, 17, 18, 21},
-         215,
-         {0, 19, 20, 23},
-         2},
-        {0,
-         1,
-         G::Unten,
-         {G::Links, G::Rechts},
-         {{{-1, 0}, {1, 0}}},
-         {G::KurveObenRechts, G::KurveObenLinks},
-         {202, 204, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218},
-         {202, 203, 205, 206, 207, 208, 209, 210, 212, 213, 215, 217, 218},
-         {Liste{202, 203, 205, 207, 208, 210, 213, 215, 217},
-          Liste{202, 203, 206, 207, 209, 210, 212, 215, 218}},
-         {4, 5, 7, 10, 11, 13, 33, 34, 36, 37, 39, 42, 46, 47},
-         {{{1, 0}, {-1, 0}}},
-         {Liste{3, 6, 11, 15, 32, 34, 35, 44}, Liste{3, 6, 10, 14, 32, 35, 37, 44}},
-         215,
-         {0, 17, 18, 21},
-         216,
-         {0, 19, 20, 23},
-         1},
-        {1,
-         0,
-         G::Rechts,
-         {G::Oben, G::Unten},
-         {{{0, -1}, {0, 1}}},
-         {G::KurveUntenLinks, G::KurveObenLinks},
-         {202, 203, 204, 205, 207, 208, 209, 210, 213, 214, 215, 216, 217},
-         {202, 203, 204, 206, 207, 208, 209, 210, 211, 212, 215, 216, 218},
-         {Liste{202, 204, 206, 208, 209, 210, 211, 216, 218},
-          Liste{202, 203, 206, 207, 209, 210, 214, 215, 218}},
-         {2, 3, 6, 9, 11, 15, 32, 34, 35, 38, 40, 41, 44, 45},
-         {{{0, 1}, {0, -1}}},
-         {Liste{5, 7, 11, 13, 33, 34, 39, 46}, Liste{5, 7, 9, 12, 33, 39, 40, 46}},
-         218,
-         {0, 18, 20, 22},
-         217,
-         {0, 17, 19, 22},
-         4},
-        {-1,
-         0,
-         G::Links,
-         {G::Oben, G::Unten},
-         {{{0, -1}, {0, 1}}},
-         {G::KurveUntenRechts, G::KurveObenRechts},
-         {202, 203, 204, 206, 207, 208, 209, 210, 211, 212, 215, 216, 218},
-         {202, 203, 204, 205, 207, 208, 209, 210, 213, 214, 215, 216, 217},
-         {Liste{202, 204, 205, 207, 208, 209, 212, 216, 217},
-          Liste{202, 203, 205, 207, 208, 210, 213, 215, 217}},
-         {2, 3, 6, 8, 10, 14, 32, 34, 35, 38, 40, 41, 44, 45},
-         {{{0, -1}, {0, 1}}},
-         {Liste{4, 7, 8, 12, 36, 42, 43, 47}, Liste{4, 7, 10, 13, 36, 37, 42, 47}},
-         217,
-         {0, 17, 19, 24},
-         218,
-         {0, 17, 19, 22},
-         3},
-    }};
-    return f[static_cast<size_t>(d)];
+std::ostream& operator<<(std::ostream& o, const Gelegt& g) {
+    return o << GleisstückName(g.stück) << " " << g.x << "," << g.y;
 }
 
-bool In(const Liste& l, int n) {
-    return std::find(l.begin(), l.end(), n) != l.end();
+// "Kurve (unten-links) auf Feld (3, 4) gesetzt" taken apart.
+Gelegt Zerlegt(const std::string& zeile) {
+    Gelegt g{};
+    for (int i = 0; i < GleisstückAnzahl; ++i) {
+        const std::string name = GleisstückName(G(i));
+        if (zeile.rfind(name + " auf Feld (", 0) == 0) g.stück = G(i);
+    }
+    const size_t auf = zeile.find('(', zeile.find(" auf Feld")) + 1;
+    g.x = std::stoi(zeile.substr(auf));
+    g.y = std::stoi(zeile.substr(zeile.find(", ", auf) + 2));
+    return g;
 }
 
-struct Geschlossen {
-    Spielzustand& s;
-    std::vector<std::string> zeilen;
+std::vector<Gelegt> Bauen(Spielzustand& s, int werkzeug, int x, int y) {
+    Meldungen ll;
+    Gleisbau bau;
+    bau.WerkzeugWählen(werkzeug - 1);
+    bau.Bauauftrag(s, ll, x, y);
+    EXPECT_EQ(bau.Tiefe(), 0);
+    EXPECT_EQ(bau.Schritte(), 0);
+    EXPECT_EQ(bau.Werkzeug(), werkzeug);
+    std::vector<Gelegt> gelegt;
+    for (const std::string& z : ll.Alle()) gelegt.push_back(Zerlegt(z));
+    return gelegt;
+}
 
-    std::optional<Feldinhalt> eigen(int x, int y) {
-        auto f = FeldwertZerlegen(s.Kartenfelder[x][y]);
-        if (!f || f->Besitzer != Spieler) return std::nullopt;
-        return f;
-    }
-    bool hält(int x, int y, G g) {
-        auto f = eigen(x, y);
-        return f && StückeVon(f->Gleiszustand).test(static_cast<size_t>(g));
-    }
-    bool art(int x, int y, const Liste& l) {
-        auto f = eigen(x, y);
-        return f && In(l, f->Art);
-    }
-    bool zustand(int x, int y, const Liste& l) {
-        auto f = eigen(x, y);
-        return f && In(l, f->Gleiszustand);
-    }
-    bool hafen(int x, int y, int h, const Liste& l) {
-        auto f = eigen(x, y);
-        return f && f->Art == h && In(l, f->Gleiszustand);
-    }
-    bool hauptstadt(int x, int y) {
-        auto f = eigen(x, y);
-        return f && f->Art == Feldart::Hauptstadt;
-    }
-    void setzen(G g, int x, int y) {
-        int32_t& w = s.Kartenfelder[x][y];
-        auto f = FeldwertZerlegen(w);
-        if (!f || f->Besitzer != Spieler) return;
-        auto n = GleiszustandMit(f->Gleiszustand, g);
-        if (!n) return;
-        w = MitGleiszustand(w, *n);
-        s.Geld -= 1000;
-        zeilen.push_back(std::string(GleisstückName(g)) + " " + std::to_string(x) + "," + std::to_string(y));
-    }
+// Plain land, water, every coast and harbour, the capital; own land in any state, now and then an
+// enemy's field.
+struct Zufallskarte {
+    std::mt19937 zufall{4711};
+    std::vector<int> arten, zustände;
 
-    void bauen(int d, int x, int y) {
-        const Form& r = Richtung(d);
-        const int W = s.Kartenbreite, H = s.Kartenhöhe;
-        const bool rand[5] = {false, x == W || x == 1 || y == 1, x == W || x == 1 || y == H,
-                              x == W || y == 1 || y == H, x == 1 || y == 1 || y == H};
-        if (rand[d]) return;
-        const int fx = x + r.dx, fy = y + r.dy;
-        if (art(x, y, r.pArten) || art(fx, fy, r.fArten)) return;
-        const Form& g = Richtung(r.gegen);
-        std::array<bool, 2> A{}, B{};
-        for (int k = 0; k < 2; ++k) {
-            A[k] = eigen(x, y) && !hält(x, y, r.eigen) && hält(x, y, r.flanke[k]);
-            B[k] = eigen(fx, fy) && !hält(fx, fy, g.eigen) && hält(fx, fy, g.flanke[k]);
-        }
-        for (int k = 0; k < 2; ++k) {
-            if (A[k] && art(fx + r.flankenSchritt[k][0], fy + r.flankenSchritt[k][1], r.ecke[k])) return;
-            if (B[k] && art(x + g.flankenSchritt[k][0], y + g.flankenSchritt[k][1], g.ecke[k])) return;
-        }
-        const bool a = A[0] || A[1], b = B[0] || B[1];
-        if (!a && !hafen(x, y, r.pHafen, r.pHafenZ)) {
-            const int s1x = x + r.seite[0][0], s1y = y + r.seite[0][1], s2x = x + r.seite[1][0],
-                      s2y = y + r.seite[1][1];
-            const bool verbunden = zustand(fx, fy, r.fZustände) || hafen(fx, fy, r.fHafen, r.fHafenZ) ||
-                                   zustand(s1x, s1y, r.seitenZustände[0]) ||
-                                   zustand(s2x, s2y, r.seitenZustände[1]) || hauptstadt(fx, fy) ||
-                                   hauptstadt(s1x, s1y) || hauptstadt(s2x, s2y) || hauptstadt(x, y);
-            if (!verbunden) return;
-        }
-        const bool vonP = d <= 2 ? a : (a && !b);
-        const Form& e = vonP ? r : g;
-        const int lx = vonP ? x : fx, ly = vonP ? y : fy, ox = vonP ? fx : x, oy = vonP ? fy : y;
-        const auto& menge = vonP ? A : B;
-        if (hält(lx, ly, e.eigen)) return;
-        setzen(e.eigen, lx, ly);
-        for (int k = 0; k < 2; ++k)
-            if (menge[k])
-                setzen(e.kurve[k], lx + e.dx + e.flankenSchritt[k][0], ly + e.dy + e.flankenSchritt[k][1]);
-        setzen(Richtung(e.gegen).eigen, ox, oy);
+    Zufallskarte() {
+        arten = {Feldart::Land, Feldart::Land, Feldart::Land, Feldart::Hauptstadt};
+        for (int a = Feldart::Wasser; a <= Feldart::HafenLinks; ++a) arten.push_back(a);
+        for (int z = 0; z <= GleiszustandHöchster; ++z)
+            if (IstGleiszustand(z)) zustände.push_back(z);
+    }
+    int Zahl(int n) { return int(zufall() % unsigned(n)); }
+
+    Spielzustand Neu() {
+        Spielzustand s = Karte(Seite, Seite);
+        for (int x = 1; x <= Seite; ++x)
+            for (int y = 1; y <= Seite; ++y) {
+                const int art = arten[size_t(Zahl(int(arten.size())))], wurf = Zahl(10);
+                s.Kartenfelder[x][y] = wurf == 0  ? Feindlich(1 + Zahl(5), art)
+                                       : wurf < 5 ? Eigen(art)
+                                                  : Eigen(art, zustände[size_t(Zahl(int(zustände.size())))]);
+            }
+        return s;
     }
 };
 
-std::string Kurz(const std::string& zeile) {
-    // "Gleis (oben) auf Feld (3, 4) gesetzt" -> "Gleis (oben) 3,4"
-    const auto auf = zeile.find(" auf Feld (");
-    std::string rest = zeile.substr(auf + 11);
-    rest = rest.substr(0, rest.find(')'));
-    rest.erase(std::remove(rest.begin(), rest.end(), ' '), rest.end());
-    return zeile.substr(0, auf) + " " + rest;
+bool Berühren(G kurve, G gerade) {
+    const auto k = Kanten(kurve);
+    return std::find(k.begin(), k.end(), Kanten(gerade)[0]) != k.end();
 }
 
 } // namespace
 
-TEST(GleiswegVergleich, GleichAufZufälligenKarten) {
-    std::mt19937 zufall(4711);
-    // Kinds that matter to the walk: plain land, water, coasts and curves, the harbours, the capital.
-    std::vector<int> arten = {201, 201, 201, 202, 310};
-    for (int a = 203; a <= 218; ++a) arten.push_back(a);
-    std::vector<int> zustände;
-    for (int z = 0; z <= 47; ++z)
-        if (z != 1) zustände.push_back(z);
-
-    int gebaut = 0;
+TEST(GleiswegVergleich, JedesStückLiegtAnDerStreckeZwischenDenBeidenFeldern) {
+    Zufallskarte karten;
+    int gebaut = 0, mitKurven = 0;
     for (int lauf = 0; lauf < 100000; ++lauf) {
-        Spielzustand s = Karte(5, 5);
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= 5; ++y) {
-                const int art = arten[zufall() % arten.size()];
-                const unsigned wurf = zufall() % 10;
-                s.Kartenfelder[x][y] = wurf == 0  ? Feindlich(1 + int(zufall() % 5), art)
-                                       : wurf < 5 ? Eigen(art)
-                                                  : Eigen(art, zustände[zufall() % zustände.size()]);
+        Spielzustand s = karten.Neu();
+        const int d = 1 + karten.Zahl(4), x = 1 + karten.Zahl(Seite), y = 1 + karten.Zahl(Seite);
+        const Spielzustand vorher = s;
+        const std::vector<Gelegt> gelegt = Bauen(s, d, x, y);
+        const std::string wo = "run " + std::to_string(lauf) + ", tool " + std::to_string(d) + " at " +
+                               std::to_string(x) + "," + std::to_string(y);
+        ASSERT_EQ(s.Geld, vorher.Geld - Gleisstückpreis * int32_t(gelegt.size())) << wo;
+
+        // The map changes where a message says, by the piece it names, kind and owner kept.
+        for (int fx = 1; fx <= Seite; ++fx)
+            for (int fy = 1; fy <= Seite; ++fy) {
+                const auto alt = FeldwertZerlegen(vorher.Kartenfelder[fx][fy]);
+                const auto neu = FeldwertZerlegen(s.Kartenfelder[fx][fy]);
+                bool genannt = false;
+                for (const Gelegt& g : gelegt)
+                    if (g.x == fx && g.y == fy) {
+                        genannt = true;
+                        ASSERT_TRUE(StückeVon(neu->Gleiszustand).test(size_t(g.stück))) << wo << ": " << g;
+                    }
+                if (!genannt) {
+                    ASSERT_EQ(s.Kartenfelder[fx][fy], vorher.Kartenfelder[fx][fy]) << wo;
+                }
+                ASSERT_EQ(neu->Besitzer, alt->Besitzer) << wo;
+                ASSERT_EQ(neu->Art, alt->Art) << wo;
             }
-        const int d = 1 + int(zufall() % 4);
-        const int x = 1 + int(zufall() % 5), y = 1 + int(zufall() % 5);
+        if (gelegt.empty()) continue;
+        ++gebaut;
 
-        Spielzustand kopie = s;
-        Geschlossen g{kopie, {}};
-        g.bauen(d, x, y);
-
-        Meldungen ll;
-        Gleisbau bau;
-        bau.WerkzeugWählen(d - 1);
-        bau.Bauauftrag(s, ll, x, y);
-        std::vector<std::string> zeilen;
-        for (const auto& z : ll.Alle()) zeilen.push_back(Kurz(z));
-
-        ASSERT_EQ(zeilen, g.zeilen) << "run " << lauf << ", tool " << d << " at " << x << "," << y;
-        ASSERT_TRUE(s.Kartenfelder == kopie.Kartenfelder) << "run " << lauf;
-        gebaut += !zeilen.empty();
+        // The two straight pieces face each other on P and F. A curve lies beside one of them (O)
+        // and turns from its edge towards it into the track towards the other one (L); L already
+        // held the straight piece that points from O to the curve's field. The order is L's
+        // straight piece, the curves, O's straight piece.
+        const Richtung r = Schritt[d], gegen{-r.dx, -r.dy};
+        const Gelegt aufP{Gerade(r), x, y}, aufF{Gerade(gegen), x + r.dx, y + r.dy};
+        std::vector<Gelegt> kurven;
+        for (const Gelegt& g : gelegt)
+            if (IstKurve(g.stück))
+                kurven.push_back(g);
+            else
+                ASSERT_TRUE(g == aufP || g == aufF) << wo << ": " << g;
+        if (kurven.empty()) continue;
+        ++mitKurven;
+        const Gelegt& k0 = kurven.front();
+        const bool nebenP = std::abs(k0.x - x) + std::abs(k0.y - y) == 1;
+        const Gelegt &o = nebenP ? aufP : aufF, &l = nebenP ? aufF : aufP;
+        const Richtung nachL = nebenP ? r : gegen;
+        for (const Gelegt& k : kurven) {
+            const Richtung zuO{o.x - k.x, o.y - k.y}, vonO{-zuO.dx, -zuO.dy};
+            ASSERT_EQ(std::abs(zuO.dx) + std::abs(zuO.dy), 1) << wo << ": " << k;
+            ASSERT_TRUE(Berühren(k.stück, Gerade(zuO)) && Berühren(k.stück, Gerade(nachL)))
+                << wo << ": " << k;
+            const auto lVorher = FeldwertZerlegen(vorher.Kartenfelder[l.x][l.y]);
+            ASSERT_TRUE(lVorher->Besitzer == Spieler &&
+                        StückeVon(lVorher->Gleiszustand).test(size_t(Gerade(vonO))))
+                << wo << ": " << k;
+        }
+        std::vector<Gelegt> reihe;
+        if (gelegt.front() == l) reihe.push_back(l);
+        reihe.insert(reihe.end(), kurven.begin(), kurven.end());
+        if (gelegt.back() == o) reihe.push_back(o);
+        ASSERT_EQ(gelegt, reihe) << wo;
     }
-    EXPECT_GT(gebaut, 3000) << "the maps must build often enough to mean something";
+    // Both kinds of order come up often enough to mean something.
+    EXPECT_GT(gebaut, 3000);
+    EXPECT_GT(mitKurven, 500);
+}
+
+namespace {
+
+// The map turned over left to right (seitlich) or top to bottom.
+struct Spiegel {
+    bool seitlich;
+
+    int Art(int a) const {
+        using namespace Feldart;
+        static constexpr std::pair<int, int> seitlichePaare[] = {
+            {KüsteRechts, KüsteLinks},        {KüstenkurveAor, KüstenkurveAol},
+            {KüstenkurveAur, KüstenkurveAul}, {KüstenkurveIul, KüstenkurveIur},
+            {KüstenkurveIol, KüstenkurveIor}, {HafenRechts, HafenLinks}};
+        static constexpr std::pair<int, int> senkrechtePaare[] = {
+            {KüsteOben, KüsteUnten},          {KüstenkurveAor, KüstenkurveAur},
+            {KüstenkurveAul, KüstenkurveAol}, {KüstenkurveIul, KüstenkurveIol},
+            {KüstenkurveIor, KüstenkurveIur}, {HafenOben, HafenUnten}};
+        for (const auto& [a1, a2] : seitlich ? seitlichePaare : senkrechtePaare) {
+            if (a == a1) return a2;
+            if (a == a2) return a1;
+        }
+        return a;
+    }
+    Kante Bild(Kante k) const {
+        if (seitlich) return k == Kante::Rechts ? Kante::Links : k == Kante::Links ? Kante::Rechts : k;
+        return k == Kante::Oben ? Kante::Unten : k == Kante::Unten ? Kante::Oben : k;
+    }
+    // The piece on the mirrored edges.
+    G Stück(G g) const {
+        auto sortiert = [](std::vector<Kante> k) {
+            std::sort(k.begin(), k.end());
+            return k;
+        };
+        std::vector<Kante> kanten = Kanten(g);
+        for (Kante& k : kanten) k = Bild(k);
+        for (int i = 0; i < GleisstückAnzahl; ++i)
+            if (sortiert(Kanten(G(i))) == sortiert(kanten)) return G(i);
+        throw std::logic_error("no piece on these edges");
+    }
+    int Zustand(int z) const {
+        const Gleisstücke alt = StückeVon(z);
+        Gleisstücke neu;
+        for (int i = 0; i < GleisstückAnzahl; ++i)
+            if (alt.test(size_t(i))) neu.set(size_t(Stück(G(i))));
+        return *ZustandVon(neu);
+    }
+    int X(int x) const { return seitlich ? Seite + 1 - x : x; }
+    int Y(int y) const { return seitlich ? y : Seite + 1 - y; }
+    int Werkzeug(int d) const {
+        if (seitlich) return d == 3 ? 4 : d == 4 ? 3 : d;
+        return d == 1 ? 2 : d == 2 ? 1 : d;
+    }
+
+    Spielzustand Karte(const Spielzustand& s) const {
+        Spielzustand t = s;
+        for (int x = 1; x <= Seite; ++x)
+            for (int y = 1; y <= Seite; ++y) {
+                Feldinhalt f = *FeldwertZerlegen(s.Kartenfelder[x][y]);
+                f.Art = Art(f.Art);
+                f.Gleiszustand = Zustand(f.Gleiszustand);
+                t.Kartenfelder[X(x)][Y(y)] = FeldwertBilden(f);
+            }
+        return t;
+    }
+    std::vector<Gelegt> Bild(std::vector<Gelegt> gelegt) const {
+        for (Gelegt& g : gelegt) g = {Stück(g.stück), X(g.x), Y(g.y)};
+        return gelegt;
+    }
+};
+
+// The curves are laid in the order of the flanks, which a mirror may swap: within a run of curves
+// only the set counts.
+std::vector<Gelegt> KurvenGeordnet(std::vector<Gelegt> gelegt) {
+    auto kleiner = [](const Gelegt& a, const Gelegt& b) {
+        return std::tie(a.x, a.y, a.stück) < std::tie(b.x, b.y, b.stück);
+    };
+    for (auto i = gelegt.begin(); i != gelegt.end();) {
+        auto j = std::find_if(i, gelegt.end(), [](const Gelegt& g) { return !IstKurve(g.stück); });
+        if (j == i) {
+            ++i;
+            continue;
+        }
+        std::sort(i, j, kleiner);
+        i = j;
+    }
+    return gelegt;
+}
+
+// Where the game's own lists break the symmetry (each has its case worked by hand): a harbour with
+// curves and no straight piece as a source; the sideways walks' front lists for the states 34, 37,
+// 40, 43; their corner lists for the inner coast curves.
+bool Unsymmetrisch(const Spielzustand& s, int d, int x, int y) {
+    const Richtung r = Schritt[d];
+    const bool quer = r.dx != 0;
+    auto eigen = [&](int fx, int fy) -> std::optional<Feldinhalt> {
+        if (fx < 1 || fx > Seite || fy < 1 || fy > Seite) return std::nullopt;
+        const auto f = FeldwertZerlegen(s.Kartenfelder[fx][fy]);
+        if (f->Besitzer != Spieler) return std::nullopt;
+        return f;
+    };
+    for (const auto& [fx, fy] : {std::pair{x, y}, std::pair{x + r.dx, y + r.dy}}) {
+        if (const auto f = eigen(fx, fy)) {
+            const int z = f->Gleiszustand;
+            if (f->Art >= Feldart::HafenOben && f->Art <= Feldart::HafenLinks && z >= 17 && z <= 31)
+                return true;
+            if (quer && (z == 34 || z == 37 || z == 40 || z == 43)) return true;
+        }
+        for (int dy : {-1, 1})
+            if (const auto f = eigen(fx, fy + dy);
+                quer && f && f->Art >= Feldart::KüstenkurveIul && f->Art <= Feldart::KüstenkurveIur)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(GleiswegVergleich, DasSpiegelbildLegtDieGespiegeltenStücke) {
+    Zufallskarte karten;
+    int verglichen = 0, gebaut = 0;
+    for (int lauf = 0; lauf < 100000; ++lauf) {
+        const Spielzustand s = karten.Neu();
+        const int d = 1 + karten.Zahl(4), x = 1 + karten.Zahl(Seite), y = 1 + karten.Zahl(Seite);
+        if (Unsymmetrisch(s, d, x, y)) continue;
+        Spielzustand original = s;
+        const std::vector<Gelegt> gelegt = Bauen(original, d, x, y);
+        for (bool seitlich : {true, false}) {
+            const Spiegel m{seitlich};
+            Spielzustand bild = m.Karte(s);
+            const std::vector<Gelegt> gespiegelt = Bauen(bild, m.Werkzeug(d), m.X(x), m.Y(y));
+            ASSERT_EQ(KurvenGeordnet(gespiegelt), KurvenGeordnet(m.Bild(gelegt)))
+                << "run " << lauf << ", tool " << d << " at " << x << "," << y
+                << (seitlich ? ", mirrored left to right" : ", mirrored top to bottom");
+            ASSERT_TRUE(bild.Kartenfelder == m.Karte(original).Kartenfelder) << "run " << lauf;
+        }
+        ++verglichen;
+        gebaut += !gelegt.empty();
+    }
+    EXPECT_GT(verglichen, 60000);
+    EXPECT_GT(gebaut, 2000);
 }

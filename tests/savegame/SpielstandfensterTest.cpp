@@ -1,17 +1,18 @@
 // Saving and loading as the player does it: the save and load buttons, the autosave of the turn end,
 // the main menu's load button, and what a full disk or a damaged file leaves behind.
 
+#include "Fensterspiel.h"
 #include "Spielstandhilfe.h"
 #include "Testumgebung.h"
 
 #include "forms/Fensterbau.h"
+#include "platform/Programmordner.h"
 #include "forms/Register.h"
 #include "industry/frmIndustrie.h"
 #include "main/Spielspeichern.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "military/frmStatistik.h"
-#include "platform/Programmordner.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
@@ -32,13 +33,8 @@ class Spielstandfenster : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
-        spiel() = NeuesGespeichertesSpiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
-        laufzeit().Warenbilder = 1;
-        laufzeit().Rückkehrstatus = 2; // as after a new game
+        FensterspielEinrichten(ordner, NeuesGespeichertesSpiel());
         meldungen().Leeren();
         ArbeitslistenSchreiben(ErsteListen(spiel()));
     }
@@ -204,7 +200,7 @@ struct Vollziel : Speicherziel {
 struct Ordnerhost : SkriptHost {
     std::function<void()> BeiMeldung;
     plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
-                               const std::string& titel) override {
+                           const std::string& titel) override {
         if (BeiMeldung) BeiMeldung();
         return SkriptHost::Meldung(text, knöpfe, symbol, titel);
     }

@@ -1,11 +1,10 @@
 // Saved games in play: a game saved after thirty turn ends goes on after loading exactly as the
-// running one does, and a game of random values loads and plays.
+// running one does, and a game of random values loads, plays and comes back from its save as it was.
 
+#include "Partie.h"
 #include "Spielstandhilfe.h"
 #include "Testumgebung.h"
 
-#include "main/Fensterdienste.h"
-#include "main/Rundenende.h"
 #include "platform/Programmordner.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
@@ -13,43 +12,50 @@
 #include "savegame/Spielstandübernahme.h"
 #include "services/Arbeitsdateien.h"
 #include "services/Meldungen.h"
-#include "shell/Kartenleser.h"
-#include "shell/Spielstarten.h"
 #include "shell/Startdateien.h"
-#include "state/Startwerte.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A game in a program folder of its own, played by a simple busy player.
-struct Partie {
+// A game in a program folder of its own, played by a simple busy player who keeps a trade book.
+struct Spielstandpartie : Partie {
     Testordner ordner;
-    Spielzustand s;
-    Laufzeit l;
-    Meldungen ListLauf;
-    OhneFenster fenster;
-    plattform::Uhrzufall zufall;
+    bool bestellen = true;
 
-    explicit Partie(uint64_t saat) : zufall(saat) {}
+    explicit Spielstandpartie(uint64_t saat) : Partie(saat) {}
 
     void Hier() const { plattform::ProgrammordnerSetzen(ordner.Pfad()); }
 
-    void Rundenenden(int n, bool bestellen = true) {
+    void Beginnen(std::string_view karte) {
         Hier();
-        for (int i = 0; i < n; ++i) {
-            if (bestellen) Bestellen();
-            Rundenkontext k{s, l, zufall, ListLauf, fenster};
-            RundeBeenden(k);
-            // What the ticker would have logged by the next turn end.
-            WarteschlangeProtokollieren(ListLauf);
-        }
+        const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
+        ASSERT_TRUE(katalog) << "karten.lst is built by the target katalogdaten";
+        ASSERT_TRUE(Partie::Beginnen(*katalog, karte));
+        s.Kartenname = std::string(karte);
+        NeuesSpielDateienSchreiben(s);
     }
-
-    void Bestellen() {
+    void Daueraufträge() override {
+        s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
+        s.NKauf[Rohware::Holz] = 6;
+        s.NVerkauf[Rohware::Kohle] = 4;
+        s.Transport[Transportgut::Kohle] = 3;
+        s.HandelsbuchSpeichern = 1;
+    }
+    void Rundenaufträge() override {
+        if (!bestellen) return;
         s.Einheitenausbildung[EinheitVon(s.Runde % 8, 0)] = 1;
         s.Arbeiterausbildung[Ausbildungsstufe::UngelernteArbeiter] = 1;
         if (s.Runde % 5 == 0) s.Schiffbau[Schiffstyp::Fregatten] = 1;
+    }
+
+    void Rundenenden(int n) {
+        Hier();
+        for (int i = 0; i < n; ++i) {
+            Rundenende();
+            // What the ticker would have logged by the next turn end.
+            WarteschlangeProtokollieren(ListLauf);
+        }
     }
 
     std::string Speichern() const {
@@ -71,25 +77,9 @@ struct Partie {
     }
 };
 
-void Beginnen(Partie& p, std::string_view karte) {
-    p.Hier();
-    const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
-    ASSERT_TRUE(katalog) << "karten.lst is built by the target katalogdaten";
-    NeuesSpielStartwerte(p.s, p.l, p.zufall);
-    ASSERT_TRUE(KarteEinlesen(p.s, *katalog, karte).Gelesen());
-    p.s.Kartenname = std::string(karte);
-    SpielBeginnenRegeln(p.s);
-    NeuesSpielDateienSchreiben(p.s);
-    p.s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
-    p.s.NKauf[Rohware::Holz] = 6;
-    p.s.NVerkauf[Rohware::Kohle] = 4;
-    p.s.Transport[Transportgut::Kohle] = 3;
-    p.s.HandelsbuchSpeichern = 1;
-}
-
 TEST(Spielstandspiel, ALoadedGamePlaysOnExactlyAsTheSavedOne) {
-    Partie gespielt(30), geladen(30);
-    Beginnen(gespielt, "Inselreich");
+    Spielstandpartie gespielt(30), geladen(30);
+    ASSERT_NO_FATAL_FAILURE(gespielt.Beginnen("Inselreich"));
     gespielt.Rundenenden(30);
     ASSERT_EQ(gespielt.s.Spielstatus, Spielstand::Läuft);
 
@@ -112,16 +102,29 @@ TEST(Spielstandspiel, ALoadedGamePlaysOnExactlyAsTheSavedOne) {
     EXPECT_EQ(geladen.Dateien(), gespielt.Dateien());
 }
 
-TEST(Spielstandspiel, AGameOfRandomValuesLoadsAndPlaysTenTurnEnds) {
+TEST(Spielstandspiel, AGameOfRandomValuesLoadsPlaysTenTurnEndsAndComesBackAsItWas) {
     for (uint64_t saat = 1; saat <= 20; ++saat) {
-        Partie p(saat);
+        Spielstandpartie p(saat);
+        p.bestellen = false;
         Zufallswerte werte{std::mt19937_64(saat)};
         Spielzustand s;
         Spielstandwerte(s, werte);
         p.Hier();
         p.Laden(SpielstandText(s, werte.Listen(), code()));
-        p.Rundenenden(10, false);
+        p.Rundenenden(10);
         if (HasFatalFailure()) return;
+
+        // Saved after its play and loaded into a fresh game, it is the same game.
+        Spielstandpartie geladen(saat);
+        geladen.Laden(p.Speichern());
+        if (HasFatalFailure()) return;
+        Spielzustand erwartet = p.s;
+        UngespeichertesBehalten(erwartet, Spielzustand{});
+        // The recent prices come from the price files, which the random values laid out otherwise
+        // than a game's turns would; the files are compared below.
+        erwartet.Kursverlauf = geladen.s.Kursverlauf;
+        EXPECT_TRUE(geladen.s == erwartet) << "Saat " << saat;
+        EXPECT_EQ(geladen.Dateien(), p.Dateien()) << "Saat " << saat;
     }
 }
 

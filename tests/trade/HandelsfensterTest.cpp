@@ -1,6 +1,7 @@
 // The transport, market, trade-book and bank windows: what they show, what a player's move books,
 // their keys, and their part of the main window's turn end and closing.
 
+#include "Fensterspiel.h"
 #include "Spielaufbau.h"
 #include "Testumgebung.h"
 
@@ -43,13 +44,8 @@ class Handelsfenster : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        std::filesystem::create_symlink(GebauterProgrammordner() / "Tarvo.lumo", ordner / "Tarvo.lumo");
         ordner.Schreiben("handel.lst", "");
-        spiel() = NeuesTestspiel();
-        laufzeit() = Laufzeit();
-        laufzeit().Plattform = 2;
-        laufzeit().Warenbilder = 1;
-        laufzeit().Rückkehrstatus = 2;
+        FensterspielEinrichten(ordner, NeuesTestspiel());
         meldungen().Leeren();
         plattform::ZufallSetzen(&zufall);
     }
