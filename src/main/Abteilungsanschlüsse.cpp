@@ -1,8 +1,12 @@
 #include "main/Abteilungsanschlüsse.h"
 
 #include "industry/Gebäudehaken.h"
+#include "main/Spielstandfenster.h"
+#include "main/frmHaupt.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
+#include "shell/Hauptfensterhaken.h"
+#include "state/Spielzustand.h"
 #include "trade/frmTransportwesen.h"
 #include "workforce/Nachbarfenster.h"
 #include "workforce/frmBerufsschule.h"
@@ -26,4 +30,18 @@ void AbteilungsfensterAnschließen() {
         forms::Show<frmSchiffswerft>();
     };
     nachbarfenster().TransportwesenSchließen = [] { forms::Unload<frmTransportwesen>(); };
+
+    hauptfensterhaken().SpielstandLaden = SpielstandLaden;
+    hauptfensterhaken().NachLadenZeigen = [] {
+        if (frmHaupt* haupt = forms::Show<frmHaupt>()) {
+            haupt->Übersichtgenerieren();
+            haupt->LagerbeständeAktualisieren();
+        }
+    };
+    hauptfensterhaken().NeuesSpielZeigen = [] {
+        frmHaupt* haupt = forms::Show<frmHaupt>();
+        if (!haupt) return;
+        for (Feind k : Alle<Feind>())
+            if (spiel().FeindVorhanden[k] == 0) haupt->AngriffsknöpfeSperren(k);
+    };
 }

@@ -1,6 +1,6 @@
 #include "shell/Spielladen.h"
 
-#include "main/Spielstandfenster.h"
+#include "shell/Hauptfensterhaken.h"
 
 namespace {
 
@@ -9,13 +9,19 @@ std::function<void()>& lader() {
     return l;
 }
 
+void Aufrufen(const std::function<void()>& f) {
+    if (f) f();
+}
+
 } // namespace
 
+Hauptfensterhaken& hauptfensterhaken() {
+    static Hauptfensterhaken h;
+    return h;
+}
+
 void SpielLaden() {
-    if (lader())
-        lader()();
-    else
-        SpielstandLaden();
+    Aufrufen(lader() ? lader() : hauptfensterhaken().SpielstandLaden);
 }
 
 void SpielLadenSetzen(std::function<void()> l) {

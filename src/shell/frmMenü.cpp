@@ -4,11 +4,11 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Titelleiste.h"
-#include "main/frmHaupt.h"
 #include "platform/Host.h"
 #include "platform/Zeitweise.h"
 #include "platform/Zufall.h"
 #include "shell/Firmenliste.h"
+#include "shell/Hauptfensterhaken.h"
 #include "shell/Spielladen.h"
 #include "shell/Startdateien.h"
 #include "shell/frmEnde.h"
@@ -83,10 +83,7 @@ void frmMenü::cmdLaden_Click() {
         forms::Normalzeiger();
         return;
     }
-    if (frmHaupt* haupt = forms::Show<frmHaupt>()) {
-        haupt->Übersichtgenerieren();
-        haupt->LagerbeständeAktualisieren();
-    }
+    if (hauptfensterhaken().NachLadenZeigen) hauptfensterhaken().NachLadenZeigen();
     {
         plattform::Zeitweise weiter(MenüWeiter, 1);
         forms::Unload(*this);

@@ -6,9 +6,9 @@
 #include "Testumgebung.h"
 
 #include "forms/Konventionen.h"
-#include "platform/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Twips.h"
+#include "main/Abteilungsanschlüsse.h"
 #include "main/LaufLineAnzeige.h"
 #include "main/frmBMa.h"
 #include "main/frmHaupt.h"
@@ -16,6 +16,7 @@
 #include "map/frmKarte.h"
 #include "military/frmSEM.h"
 #include "military/frmStatistik.h"
+#include "platform/Programmordner.h"
 #include "savegame/Code.h"
 #include "services/Meldungen.h"
 #include "shell/Kartenleser.h"
@@ -46,6 +47,7 @@ protected:
         Fenstertest::SetUp();
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
         FensterspielEinrichten(ordner, NeuesTestspiel());
+        AbteilungsfensterAnschließen();
         plattform::ZufallSetzen(&zufall);
     }
     void TearDown() override {
@@ -286,9 +288,9 @@ TEST_F(Hauptfenstertest, TheCloseBoxGoesByTheReturnState) {
     const Fall fälle[] = {
         {0, Spielstand::Läuft, plattform::Antwort::Nein, false}, // a loaded game: asked, No keeps it
         {0, Spielstand::Läuft, plattform::Antwort::Ja, true},    // Yes: the menu, and the window closes
-        {2, Spielstand::Läuft, std::nullopt, false},         // a game started new: nothing happens
-        {1, Spielstand::Läuft, std::nullopt, true},          // the program closes it itself
-        {0, Spielstand::Vorbei, std::nullopt, true},         // a game that is over closes without asking
+        {2, Spielstand::Läuft, std::nullopt, false},             // a game started new: nothing happens
+        {1, Spielstand::Läuft, std::nullopt, true},              // the program closes it itself
+        {0, Spielstand::Vorbei, std::nullopt, true},             // a game that is over closes without asking
     };
     for (const Fall& f : fälle) {
         frmHaupt* h = Öffnen();

@@ -6,13 +6,14 @@
 #include "Testumgebung.h"
 
 #include "forms/Fensterbau.h"
-#include "platform/Programmordner.h"
 #include "forms/Register.h"
 #include "industry/frmIndustrie.h"
+#include "main/Abteilungsanschlüsse.h"
 #include "main/Spielspeichern.h"
 #include "main/frmHaupt.h"
 #include "map/frmKarte.h"
 #include "military/frmStatistik.h"
+#include "platform/Programmordner.h"
 #include "savegame/Speicherziel.h"
 #include "savegame/Spielstandformat.h"
 #include "savegame/Spielstandleser.h"
@@ -35,6 +36,7 @@ protected:
         Fenstertest::SetUp();
         ordner.Schreiben("firmen.lst", "5\r\nAlpha\r\nBeta\r\nGamma\r\nDelta\r\nEpsilon\r\n");
         FensterspielEinrichten(ordner, NeuesGespeichertesSpiel());
+        AbteilungsfensterAnschließen();
         meldungen().Leeren();
         ArbeitslistenSchreiben(ErsteListen(spiel()));
     }
@@ -200,7 +202,7 @@ struct Vollziel : Speicherziel {
 struct Ordnerhost : SkriptHost {
     std::function<void()> BeiMeldung;
     plattform::Antwort Meldung(const std::string& text, plattform::Knöpfe knöpfe, plattform::Symbol symbol,
-                           const std::string& titel) override {
+                               const std::string& titel) override {
         if (BeiMeldung) BeiMeldung();
         return SkriptHost::Meldung(text, knöpfe, symbol, titel);
     }

@@ -5,6 +5,7 @@
 #include "Testumgebung.h"
 
 #include "forms/Register.h"
+#include "main/Abteilungsanschlüsse.h"
 #include "main/frmHaupt.h"
 #include "map/frmÜbersicht.h"
 #include "shell/frmKartewählen.h"
@@ -21,6 +22,7 @@ class Kartenwahl : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
+        AbteilungsfensterAnschließen();
         spiel() = Spielzustand();
         laufzeit() = Laufzeit();
         std::string text = Katalog({

@@ -6,6 +6,7 @@
 
 #include "forms/Register.h"
 #include "forms/Tasten.h"
+#include "main/Abteilungsanschlüsse.h"
 #include "main/frmHaupt.h"
 #include "platform/Zufall.h"
 #include "shell/Kartenleser.h"
@@ -27,6 +28,7 @@ class Menütest : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
+        AbteilungsfensterAnschließen();
         PflichtdateienAnlegen(ordner.Pfad());
         spiel() = Spielzustand();
         laufzeit() = Laufzeit();
