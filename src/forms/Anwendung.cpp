@@ -11,14 +11,18 @@
 
 namespace forms {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
-    setQuitOnLastWindowClosed(false);
+void AnwendungEinrichten(QApplication& anwendung) {
+    anwendung.setQuitOnLastWindowClosed(false);
     // One look on every desktop; the buttons draw their own colours on it.
-    setStyle(QStyleFactory::create("Fusion"));
+    anwendung.setStyle(QStyleFactory::create("Fusion"));
     // The old system font is not on Linux; its nearest metric twin is Liberation Sans, where the
     // style-hint fallback would take a much wider face and cut the captions short.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    setFont(Schrift("MS Sans Serif", 8.25));
+    anwendung.setFont(Schrift("MS Sans Serif", 8.25));
+}
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    AnwendungEinrichten(*this);
 }
 
 bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {

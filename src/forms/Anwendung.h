@@ -6,6 +6,10 @@
 
 namespace forms {
 
+// Everything the game sets for the whole program before its first window: its look, its fonts.
+// The picture builder calls it too, so its pictures show the windows as the player sees them.
+void AnwendungEinrichten(QApplication& anwendung);
+
 class Anwendung : public QApplication {
 public:
     Anwendung(int& argc, char** argv);

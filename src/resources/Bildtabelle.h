@@ -46,7 +46,7 @@ inline constexpr Bildeintrag Bildtabelle[] = {
     {33, 98, 98, "Wertung: Waggons"},
     {34, 298, 497, "Hintergrund des Info-Fensters"},
     {35, 640, 480, "Hintergrund des Menüs"},
-    {36, 1024, 768, "Fensterhintergrund, kachelbar (256 px), groß genug für das Hauptfenster"},
+    {36, 1024, 768, "Fensterhintergrund, kachelbar, oben dunkler, groß genug für das Hauptfenster"},
     {51, 64, 64, "Werkzeug: Gleis (oben) setzen"},
     {52, 64, 64, "Werkzeug: Gleis (unten) setzen"},
     {53, 64, 64, "Werkzeug: Gleis (rechts) setzen"},

@@ -1,6 +1,6 @@
 // Tutorial.lumo as the build makes it: every picture decodes, the page pictures differ from one
-// another and show something, every line ends on its picture, and a second build gives the same
-// bytes.
+// another and show something, every line ends on its picture, a second build gives the same
+// bytes, and captions of another width than the game's stop the build.
 
 #include "Testumgebung.h"
 #include "forms/Twips.h"
@@ -25,6 +25,19 @@ std::string Bytes(const std::filesystem::path& datei) {
 
 std::filesystem::path Gebaut() {
     return GebauterProgrammordner() / "Tutorial.lumo";
+}
+
+// Runs a tool of the build; its error output when it fails.
+int Lauf(const char* programm, const QStringList& argumente, std::string& fehler) {
+    QProcess lauf;
+    lauf.start(programm, argumente);
+    if (!lauf.waitForFinished(120000)) return -1;
+    fehler = lauf.readAllStandardError().toStdString();
+    return lauf.exitCode();
+}
+
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
 }
 
 bool Einfarbig(const QImage& bild) {
@@ -76,13 +89,34 @@ TEST(Tutorialbilder, EveryLineEndsOnItsPicture) {
 
 TEST(Tutorialbilder, TwoBuildsGiveTheSameBytes) {
     Testordner ordner;
-    const auto neu = ordner / "Tutorial.lumo";
-    QProcess lauf;
-    lauf.start(TUTORIAL_BAUEN, {QString::fromStdString(neu.string()),
-                                QString::fromStdString(GebauterProgrammordner().string()),
-                                QString::fromStdString((ordner / "arbeit").string())});
-    ASSERT_TRUE(lauf.waitForFinished(120000));
-    ASSERT_EQ(lauf.exitCode(), 0) << lauf.readAllStandardError().toStdString();
+    const auto neu = ordner / "Tutorial.lumo", breiten = ordner / "breiten.txt";
+    std::string fehler;
+    ASSERT_EQ(Lauf(BESCHRIFTUNGEN_MESSEN, {Q(breiten)}, fehler), 0) << fehler;
+    ASSERT_EQ(
+        Lauf(TUTORIAL_BAUEN, {Q(neu), Q(GebauterProgrammordner()), Q(ordner / "arbeit"), Q(breiten)}, fehler),
+        0)
+        << fehler;
     EXPECT_TRUE(Bytes(neu) == Bytes(Gebaut()));
     EXPECT_FALSE(std::filesystem::exists(ordner / "arbeit")); // the scratch folder is gone again
+}
+
+// The game draws "Geld:" a pixel wider than the pictures do: the builder names the caption and
+// writes no container.
+TEST(Tutorialbilder, ACaptionOfAnotherWidthThanTheGamesStopsTheBuild) {
+    Testordner ordner;
+    const auto neu = ordner / "Tutorial.lumo", breiten = ordner / "breiten.txt";
+    std::string fehler;
+    ASSERT_EQ(Lauf(BESCHRIFTUNGEN_MESSEN, {Q(breiten)}, fehler), 0) << fehler;
+    std::string zeilen, zeile;
+    for (std::ifstream ein(breiten); std::getline(ein, zeile);) {
+        if (zeile.ends_with(" Geld:")) zeile = std::to_string(std::stoi(zeile) + 1) + " Geld:";
+        zeilen += zeile + "\n";
+    }
+    std::ofstream(breiten) << zeilen;
+
+    EXPECT_EQ(
+        Lauf(TUTORIAL_BAUEN, {Q(neu), Q(GebauterProgrammordner()), Q(ordner / "arbeit"), Q(breiten)}, fehler),
+        1);
+    EXPECT_NE(fehler.find("„Geld:“"), std::string::npos) << fehler;
+    EXPECT_FALSE(std::filesystem::exists(neu));
 }

@@ -1,5 +1,7 @@
 #include "Aufnahmehilfen.h"
 
+#include "Beschriftungsproben.h"
+
 #include "main/frmHaupt.h"
 #include "shell/frmKartewählen.h"
 #include "shell/frmMenü.h"
@@ -16,9 +18,30 @@ void Ruhig(QWidget& w) {
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+std::map<QString, int>& Gemessen() {
+    static std::map<QString, int> breiten;
+    return breiten;
+}
+
+void Messen(QWidget& w) {
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        for (const char* probe : Beschriftungsproben)
+            if (l->isVisibleTo(&w) && l->text() == QString::fromUtf8(probe))
+                Gemessen().emplace(l->text(), Beschriftungsbreite(*l));
+}
+
+} // namespace
+
 QImage Bild(QWidget& w) {
     Ruhig(w);
+    Messen(w);
     return w.grab().toImage();
+}
+
+const std::map<QString, int>& GemesseneBeschriftungen() {
+    return Gemessen();
 }
 
 void Wählen(QListWidget* liste, const QString& name) {

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QString>
+#include <map>
 #include <stdexcept>
 
 class QListWidget;
@@ -24,6 +25,8 @@ inline constexpr const char* Tutorialkarte = "Seenplatte";
 void Ruhig(QWidget& w);
 // The window as it is drawn.
 QImage Bild(QWidget& w);
+// The width of each checked caption (Beschriftungsproben.h) in the windows taken so far.
+const std::map<QString, int>& GemesseneBeschriftungen();
 
 // The window shown through the registry, at rest.
 template <class F> F& Offen() {

@@ -31,6 +31,24 @@ QImage Leinen(int breite, int höhe) {
     return bild;
 }
 
+// The linen of the game's windows, shaded darker across the band where the tutorial's start menu
+// has its white title and welcome text (rows 40 to 217 of its picture box): on the shade the white
+// texts and the game's black captions both keep a contrast of about 4.5 to 1. The menu entries
+// below stay on the pale linen, where their red reads best.
+QImage Fensterhintergrund(int breite, int höhe) {
+    QImage bild = Leinen(breite, höhe);
+    QPainter p(&bild);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    QLinearGradient schatten(0, 14, 0, 238);
+    const QColor dunkel = Rgb(141, 133, 120);
+    schatten.setColorAt(0, Qt::white);
+    schatten.setColorAt(16.0 / 224, dunkel);
+    schatten.setColorAt(208.0 / 224, dunkel);
+    schatten.setColorAt(1, Qt::white);
+    p.fillRect(0, 14, breite, 224, schatten);
+    return bild;
+}
+
 QImage Infohintergrund(int breite, int höhe) {
     QImage bild = Leinen(breite, höhe);
     QPainter p(&bild);
@@ -226,7 +244,7 @@ QImage Fensterbild(const Bildeintrag& e) {
     case 35:
         return Menühintergrund(e.breite, e.höhe);
     case 36:
-        return Leinen(e.breite, e.höhe);
+        return Fensterhintergrund(e.breite, e.höhe);
     case 51:
     case 52:
     case 53:

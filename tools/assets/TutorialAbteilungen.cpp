@@ -6,6 +6,7 @@
 
 #include "Aufnahmehilfen.h"
 #include "forms/Hauptfenster.h"
+#include "forms/Konventionen.h"
 #include "forms/Twips.h"
 #include "industry/frmBekleidungsfabrik.h"
 #include "industry/frmFE.h"
@@ -164,8 +165,22 @@ QImage Möbelfabrik() {
     return Fabrik<frmMöbelfabrik>(Gebäude::Möbelfabrik, {1});
 }
 
+// The window has no room for the cloth at the end of the recipe row and sets it below the row; the
+// page shows the recipe in one line, its pictures drawn closer together, "oder" before the wool.
 QImage Textilfabrik() {
-    return Fabrik<frmTextilfabrik>(Gebäude::Textilfabrik, {2});
+    frmTextilfabrik& fabrik = Gebäudeöffnen<frmTextilfabrik>(Gebäude::Textilfabrik);
+    Bestellen(fabrik, 0, 2);
+    const int top = 5280, abstand = 120, ersteWolle = 5;
+    int left = 360;
+    for (size_t i = 0; i < fabrik.pic.size(); ++i) {
+        if (i == ersteWolle) {
+            forms::Platzieren(fabrik.lbl, left, top + 120, 375, 255);
+            left += 375 + abstand;
+        }
+        forms::Platzieren(fabrik.pic[i], left, top, 480, 480);
+        left += 480 + abstand;
+    }
+    return Bild(fabrik);
 }
 
 QImage Bekleidungsfabrik() {

@@ -10,6 +10,7 @@
 
 #include "Hilfefenster.h"
 #include "forms/Fensterbau.h"
+#include "forms/QtHost.h"
 #include "forms/Register.h"
 #include "industry/frmSägewerk.h"
 #include "main/frmBMa.h"
@@ -52,8 +53,7 @@ QImage Ausschnitt(QWidget& w, QWidget* control, QMargins rand) {
 }
 
 // Two windows as they stand on the screen: the second over the first's lower right.
-QImage Nebeneinander(QWidget& erstes, QWidget& zweites) {
-    const QImage a = Bild(erstes), b = Bild(zweites);
+QImage Nebeneinander(const QImage& a, const QImage& b) {
     QImage bild(a.width() + b.width() / 2, a.height() + b.height() / 3, QImage::Format_RGB32);
     bild.fill(Qt::black);
     QPainter p(&bild);
@@ -88,6 +88,13 @@ int KachelVon(frmKarte& k, Feld f) {
     k.Springen(std::max(1, f.x - 7), std::max(1, f.y - 4));
     if (auto i = k.ansicht.KachelMitFeld(f)) return *i;
     throw std::runtime_error("ein Feld ist nicht in der Ansicht");
+}
+
+QImage Hilfethema(const char* thema) {
+    Hilfefenster fenster(plattform::Datei("tarvo.dox"), thema, plattform::Datei("doxhilfe.dox"));
+    fenster.resize(720, 520);
+    fenster.show();
+    return Bild(fenster);
 }
 
 // ---- The pictures, in page order ----
@@ -190,11 +197,17 @@ QImage Meldungsverlauf() {
 }
 QImage BesondereEreignisse() {
     frmHaupt& h = Hauptfenster();
-    return Ausschnitt(h, h.Steuerelemente().cmdBE, QMargins(8, 80, 220, 140));
+    // Down to the auto-save row: the ticker speed's label below it would be cut in half.
+    return Ausschnitt(h, h.Steuerelemente().cmdBE, QMargins(8, 80, 220, 126));
 }
+// What a counter at its limit brings up at the turn end: the name prompt in front of the help
+// topic that tells what is recorded.
 QImage Rundenüberlauf() {
-    frmHaupt& h = Hauptfenster();
-    return Ausschnitt(h, h.Steuerelemente().lblR, QMargins(140, 40, 260, 160));
+    const QImage hilfe = Hilfethema("Überlauf");
+    const auto frage = forms::Eingabefenster("Geben Sie Ihren Namen ein.", "Namen eingeben.", "");
+    frage->setTextValue("Tutor");
+    frage->show();
+    return Nebeneinander(hilfe, Bild(*frage));
 }
 QImage Punkte() {
     PunktezeileAnhängen(Punktezeile(18450, "Anna", false));
@@ -225,7 +238,9 @@ QImage KarteTeil2() {
 QImage KarteTeil3() {
     frmKarte& k = Karte();
     k.cmdÜbersicht_Click();
-    return Nebeneinander(k, Offen<frmÜbersicht>());
+    frmÜbersicht& ü = Offen<frmÜbersicht>();
+    const QImage karte = Bild(k);
+    return Nebeneinander(karte, Bild(ü));
 }
 QImage Übersicht() {
     return Bild(Offen<frmÜbersicht>());
@@ -278,12 +293,6 @@ QImage Feindverteilung() {
     ü.optFeindverteilung->setChecked(true);
     ü.optFeindverteilung_Click();
     return Bild(ü);
-}
-QImage Hilfethema(const char* thema) {
-    Hilfefenster fenster(plattform::Datei("tarvo.dox"), thema, plattform::Datei("doxhilfe.dox"));
-    fenster.resize(720, 520);
-    fenster.show();
-    return Bild(fenster);
 }
 QImage KeineHauptstadt() {
     return Hilfethema("Keine Hauptstadt");

@@ -1,10 +1,15 @@
 // Makes Tutorial.lumo: the drawn buttons and arrows, and a picture of the game's own window for
 // every page, taken offscreen in a scratch program folder with the built Tarvo.lumo, karten.lst,
 // firmen.lst and tarvo.dox, scaled to the page's box. The same sources give the same file.
+// The pictures are taken under the game's application set-up; the caption widths measured in the
+// game (beschriftungen_messen) must come out the same in them, or nothing is written.
 //   tutorial_bauen <Tutorial.lumo> <program folder with the game's data> <scratch folder>
+//                  <caption widths of the game>
 
+#include "Aufnahmehilfen.h"
 #include "Tutorialbilder.h"
 
+#include "forms/Anwendung.h"
 #include "forms/Register.h"
 #include "forms/Twips.h"
 #include "main/Abteilungsanschlüsse.h"
@@ -14,10 +19,13 @@
 #include "resources/Lumoformat.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -71,18 +79,46 @@ void Bereitlegen(const std::filesystem::path& daten, const std::filesystem::path
     for (const char* name : {"punkte.lst", "sonderer.lst"}) std::ofstream(ordner / name);
 }
 
+// Compares the style and the caption widths of the game, one a line as beschriftungen_messen
+// writes them, with those of the pictures; the first difference in German, nothing when all agree.
+std::optional<std::string> BeschriftungenPrüfen(const std::filesystem::path& datei) {
+    std::ifstream ein(datei);
+    if (!ein) return datei.string() + " fehlt";
+    const auto& gemessen = aufnahme::GemesseneBeschriftungen();
+    std::string wort;
+    int zeilen = 0;
+    while (ein >> wort) {
+        std::string rest;
+        std::getline(ein, rest);
+        if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+        ++zeilen;
+        if (wort == "Stil") {
+            const std::string stil = QApplication::style()->name().toStdString();
+            if (stil != rest) return "die Bilder haben den Stil " + stil + ", das Spiel " + rest;
+            continue;
+        }
+        const auto bild = gemessen.find(QString::fromStdString(rest));
+        if (bild == gemessen.end()) return "„" + rest + "“ steht in keinem Bild";
+        if (std::to_string(bild->second) != wort)
+            return "„" + rest + "“ ist in den Bildern " + std::to_string(bild->second) +
+                   " Pixel breit, im Spiel " + wort;
+    }
+    if (zeilen == 0) return datei.string() + " ist leer";
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(
-            stderr,
-            "Aufruf: tutorial_bauen <Tutorial.lumo> <Programmordner mit den Spieldaten> <Arbeitsordner>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "Aufruf: tutorial_bauen <Tutorial.lumo> <Programmordner mit den Spieldaten> "
+                             "<Arbeitsordner> <Beschriftungsbreiten des Spiels>\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(Meldungsfilter);
     QApplication app(argc, argv);
+    forms::AnwendungEinrichten(app);
     const std::filesystem::path ziel = argv[1];
     const std::filesystem::path ordner = argv[3];
     Stillhost host;
@@ -114,6 +150,11 @@ int main(int argc, char** argv) {
     forms::AlleEntladen();
     plattform::ZufallSetzen(nullptr);
     std::filesystem::remove_all(ordner);
+    if (const auto fehler = BeschriftungenPrüfen(argv[4])) {
+        std::fprintf(stderr, "tutorial_bauen: %s: die Bilder sind nicht wie im Spiel eingerichtet\n",
+                     fehler->c_str());
+        return 1;
+    }
 
     std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
     aus << lumo::ContainerBauen(einträge);
