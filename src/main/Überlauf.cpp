@@ -3,8 +3,8 @@
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
 #include "main/Fensterdienste.h"
-#include "services/Listendateien.h"
 #include "savegame/Code.h"
+#include "services/Listendateien.h"
 #include "services/Zeilenschreiber.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
@@ -107,7 +107,7 @@ void HandelsbuchKürzen(std::vector<std::string>& zeilen, std::vector<std::strin
     for (const std::string& z : zeilen) {
         const bool rundenzeile = z.rfind("R:", 0) == 0;
         if (rundenzeile) {
-            const auto runde = static_cast<int64_t>(forms::Val(std::string_view(z).substr(2)));
+            const auto runde = forms::Int(forms::Val(std::string_view(z).substr(2)));
             behalten = runde > Großabzug;
             if (behalten) {
                 bleibt.push_back("R:" + forms::Text(runde - Großabzug));
