@@ -25,6 +25,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -355,6 +356,11 @@ TEST_F(Spielstandfenster, ALoadThatLoadsNothingLeavesTheRunningGameAsItWas) {
     const Fall fälle[] = {
         {"cancelled", [] {}, "", ""},
         {"no such file", [&] { Wählen("fehlt.sav"); }, "", "Datei existiert nicht"},
+        {"a folder", [&] { std::filesystem::create_directory(Wählen("ordner.sav")); }, "",
+         "Datei existiert nicht"},
+        // A pipe without a writer: opening it to read would wait for good.
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(Wählen("rohr.sav").c_str(), 0600), 0); }, "",
+         "Datei existiert nicht"},
         {"a cut file", [&] { Wählen("kaputt.sav"); },
          "Die Datei „kaputt.sav“ ist kein gültiger Spielstand (Zeile 501: die Datei endet vorzeitig). Es "
          "wurde "
