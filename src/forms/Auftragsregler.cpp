@@ -8,6 +8,9 @@ namespace {
 int AufInt(int64_t wert) {
     return static_cast<int>(std::clamp<int64_t>(wert, 0, INT32_MAX));
 }
+
+// A capacity from a save may stand at 2^31 − 1; a tick per unit would take minutes to paint.
+constexpr int64_t MeisteTicks = 200;
 } // namespace
 
 Auftragsregler::Auftragsregler(QWidget* eltern) : QSlider(Qt::Horizontal, eltern) {
@@ -43,6 +46,33 @@ void Auftragsregler::Max(int64_t höchst) {
     still_ = true;
     setMaximum(AufInt(höchst));
     still_ = vorher;
+    TicksAnpassen();
+}
+
+void Auftragsregler::SmallChange(int schritt) {
+    setSingleStep(schritt);
+    TicksAnpassen();
+}
+
+void Auftragsregler::LargeChange(int schritt) {
+    setPageStep(schritt);
+    TicksAnpassen();
+}
+
+void Auftragsregler::TickFrequency(int abstand) {
+    tickabstand_ = abstand;
+    TicksAnpassen();
+}
+
+void Auftragsregler::TicksAnpassen() {
+    // Left to itself the style ticks every small step, or every large one where those would
+    // crowd: the wider of the two bounds its count.
+    const int64_t abstand = tickabstand_ > 0 ? tickabstand_ : std::max({singleStep(), pageStep(), 1});
+    const int64_t spanne = int64_t{maximum()} - minimum();
+    if (spanne / abstand <= MeisteTicks)
+        setTickInterval(tickabstand_);
+    else
+        setTickInterval(static_cast<int>((spanne + MeisteTicks - 1) / MeisteTicks));
 }
 
 } // namespace forms

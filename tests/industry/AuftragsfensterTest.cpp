@@ -116,6 +116,24 @@ TEST_F(Auftragsfenstertest, TheSawmillTakesLabourAndHolzAndStepsBackAtItsCapacit
     EXPECT_EQ(Zeilen().size(), 2u);
 }
 
+TEST_F(Auftragsfenstertest, AHugeCapacityFromASaveOpensAtOnceAndPaintsItsSliders) {
+    // A tick per unit would take minutes to paint.
+    spiel().Kapazität[Fabrik::Sägewerk] = 1000000000;
+    frmSägewerk* f = Öffnen<frmSägewerk>(Gebäude::Sägewerk);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text(f->lblK), "1000000000");
+    for (forms::Auftragsregler* r : f->Slider) {
+        EXPECT_EQ(r->Max(), 1000000000);
+        EXPECT_FALSE(r->grab().isNull());
+        ASSERT_GT(r->tickInterval(), 0);
+        EXPECT_LE(r->Max() / r->tickInterval(), 200);
+    }
+    // Every whole value can still be set: an arrow moves by one.
+    Taste(f->Slider[0], Qt::Key_Right);
+    EXPECT_EQ(f->Slider[0]->Value(), 1);
+    EXPECT_EQ(Zeilen(), std::vector<std::string>{"Bauholz-Produktion: 1"});
+}
+
 TEST_F(Auftragsfenstertest, OrdersUntilThePoolIsSpentTheLastStepsBackWithTheLabourLine) {
     spiel().Kapazität[Fabrik::Stahlwerk] = 7;
     auto* säge = Öffnen<frmSägewerk>(Gebäude::Sägewerk);

@@ -225,6 +225,64 @@ TEST_F(Handelsfenster, BlätternAnzeigenUndLöschen) {
     EXPECT_EQ(skript().Hilfethemen().back(), "Keine Einträge im Handelsbuch vorhanden");
 }
 
+TEST_F(Handelsfenster, BlätternAusEinemZwanzigstelligenKasten) {
+    Spielzustand& s = spiel();
+    for (int32_t r : {2, 5}) {
+        s.Runde = r;
+        EintragAnhängen(Abschlusseintrag(s));
+    }
+    s.Runde = 8;
+    frmHandelsbuch* b = forms::Show<frmHandelsbuch>();
+    b->BrowsenEinrichten(true);
+    // Past either end a number steps as that end does: back from above to the newest record,
+    // forward to the oldest.
+    struct Fall {
+        const char* kasten;
+        bool vor;
+        const char* danach;
+    } fälle[] = {{"99999999999999999999", false, "5"},
+                 {"99999999999999999999", true, "2"},
+                 {"-99999999999999999999", false, "5"},
+                 {"-99999999999999999999", true, "2"}};
+    for (const Fall& f : fälle) {
+        b->txtR->setText(f.kasten);
+        (f.vor ? b->cmdR : b->cmdL)->click();
+        EXPECT_EQ(b->txtR->text(), f.danach) << f.kasten << (f.vor ? " >" : " <");
+    }
+    EXPECT_TRUE(skript().Hilfethemen().empty());
+}
+
+TEST_F(Handelsfenster, BankLehntZwanzigstelligeBeträgeAbOhneEtwasZuÄndern) {
+    struct Fall {
+        const char* name;
+        int32_t geld, anleihe; // the bond in the slot repayable now
+        bool aufnehmen;
+        const char* thema;
+    } fälle[] = {
+        {"bond, none held", 200000, 0, true, "Wert der Anleihe zu hoch"},
+        {"bond, one held", 200000, 5000, true, "Wert der Anleihe zu hoch"},
+        {"repayment, negative money", -5, 5000, false, "Anleihen: 3 Fehler"},
+    };
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        Spielzustand& s = spiel();
+        s.Runde = 6;
+        s.Geld = f.geld;
+        s.Anleihen.Füllen(0);
+        s.Anleihen[Anleiheplatz(6)] = f.anleihe;
+        const Spielzustand vorher = s;
+        frmBankwesen* b = forms::Show<frmBankwesen>();
+        QLineEdit* feld = f.aufnehmen ? b->txtAa : b->txtAz;
+        feld->setText("99999999999999999999");
+        (f.aufnehmen ? b->cmdAa : b->cmdAz)->click();
+        EXPECT_EQ(skript().Hilfethemen(), std::vector<std::string>{f.thema}) << f.name;
+        EXPECT_TRUE(spiel() == vorher) << f.name;
+        EXPECT_TRUE(meldungen().Leer()) << f.name;
+        EXPECT_EQ(b->txtWdmaA->text().toStdString(), std::to_string(f.anleihe)) << f.name;
+        b->cmdOK->click();
+    }
+}
+
 TEST_F(Handelsfenster, BankRechnetBeiJedemKlickNeu) {
     Spielzustand& s = spiel();
     s.Runde = 3;
