@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -128,6 +129,17 @@ std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, 
     return d->textValue().toStdString();
 }
 
+namespace {
+
+// "*.sav" gives "sav": a name typed without it is completed before the dialog looks for the file,
+// so that an existing one is asked about under either spelling.
+QString Endung(const std::string& filter) {
+    const auto treffer = QRegularExpression(R"(\*\.(\w+))").match(Q(filter));
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
+}
+
+} // namespace
+
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
                                           const std::string& filter, const std::string& titel) {
     const QString überschrift = !titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden";
@@ -135,6 +147,7 @@ std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ord
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (speichern) d->setDefaultSuffix(Endung(filter));
     d->setLabelText(QFileDialog::Accept, speichern ? "Speichern" : "Öffnen");
     d->setLabelText(QFileDialog::Reject, "Abbrechen");
     d->setLabelText(QFileDialog::LookIn, "Suchen in:");
