@@ -15,4 +15,7 @@ private:
     bool Zustellen(QObject* empfänger, QEvent* ereignis);
 };
 
+// German as the program's locale and Qt's German texts, whatever the desktop's language.
+void DeutschEinstellen();
+
 } // namespace forms

@@ -1,17 +1,20 @@
-// The real save dialog, typed into as the player does: a name with or without ".sav" over a file
-// that is there or not.
+// The real file dialogs: the save dialog typed into as the player does, a name with or without
+// ".sav" over a file that is there or not; and what the file list shows.
 
 #include "Testumgebung.h"
 
 #include "forms/QtHost.h"
 #include "savegame/Speichervorgang.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -77,4 +80,28 @@ TEST(Speicherdialog, EinVorhandenerSpielstandWirdMitUndOhneEndungErstNachgefragt
             EXPECT_TRUE(bediener.Frage.isEmpty()) << name;
         }
     }
+}
+
+// Qt's file list writes size and date in the desktop's language; the game's list writes them in
+// German.
+TEST(Dateidialog, DieListeZeigtGrößeUndDatumDeutsch) {
+    Testordner ordner;
+    ordner.Schreiben("mid.sav", std::string(20000, 'x'));
+    auto dialog = forms::Dateifenster(false, ordner.Pfad().string(), Spielstandfilter);
+    dialog->show();
+    ASSERT_NE(dialog->proxyModel(), nullptr);
+    auto* dateien = qobject_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel());
+    ASSERT_NE(dateien, nullptr);
+    const QString pfad = QString::fromStdString((ordner / "mid.sav").string());
+    for (int i = 0; i < 500 && dateien->size(dateien->index(pfad)) == 0; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const QModelIndex zeile = dialog->proxyModel()->mapFromSource(dateien->index(pfad));
+    ASSERT_TRUE(zeile.isValid());
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QFileInfo info(pfad);
+    auto text = [&](int spalte) { return zeile.siblingAtColumn(spalte).data().toString().toStdString(); };
+    EXPECT_EQ(text(1), deutsch.formattedDataSize(20000).toStdString());
+    EXPECT_EQ(text(3), deutsch.toString(info.lastModified(), QLocale::ShortFormat).toStdString());
 }
