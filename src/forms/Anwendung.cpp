@@ -2,14 +2,22 @@
 
 #include "forms/Fensterbau.h"
 #include "forms/Form.h"
+#include "forms/QtHost.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "platform/Zeitweise.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QStyleFactory>
 
 namespace forms {
+
+void DeutschEinstellen() {
+    // The game speaks German on any desktop: dates, numbers and Qt's own dialogs.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DeutscheTexteLaden();
+}
 
 void AnwendungEinrichten(QApplication& anwendung) {
     anwendung.setQuitOnLastWindowClosed(false);
@@ -19,6 +27,7 @@ void AnwendungEinrichten(QApplication& anwendung) {
     // style-hint fallback would take a much wider face and cut the captions short.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     anwendung.setFont(Schrift("MS Sans Serif", 8.25));
+    DeutschEinstellen();
 }
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {

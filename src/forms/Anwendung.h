@@ -6,7 +6,8 @@
 
 namespace forms {
 
-// Everything the game sets for the whole program before its first window: its look, its fonts.
+// Everything the game sets for the whole program before its first window: its look, its fonts,
+// German whatever the desktop speaks.
 // The picture builder calls it too, so its pictures show the windows as the player sees them.
 void AnwendungEinrichten(QApplication& anwendung);
 
@@ -18,5 +19,8 @@ public:
 private:
     bool Zustellen(QObject* empfänger, QEvent* ereignis);
 };
+
+// German as the program's locale and Qt's German texts, whatever the desktop's language.
+void DeutschEinstellen();
 
 } // namespace forms

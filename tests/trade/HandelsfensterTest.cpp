@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 
@@ -280,6 +281,28 @@ TEST_F(Handelsfenster, BankLehntZwanzigstelligeBeträgeAbOhneEtwasZuÄndern) {
         EXPECT_TRUE(meldungen().Leer()) << f.name;
         EXPECT_EQ(b->txtWdmaA->text().toStdString(), std::to_string(f.anleihe)) << f.name;
         b->cmdOK->click();
+    }
+}
+
+// The five longest names of the company list: every tab whole, none behind scroll arrows, and the
+// page below the taller tabs still holds its last row of buttons.
+TEST_F(Handelsfenster, BörseZeigtAlleFünfFirmennamenGanz) {
+    Spielzustand& s = spiel();
+    const char* namen[] = {"Ostwalder Eisenbahn-Gesellschaft", "Vereinigte Tuchwerke Ahlsen",
+                           "Kesselbach Maschinenbau", "Lauterstein Möbelfabrik", "Pfeffermann Handelshaus"};
+    for (Firma k : Alle<Firma>()) s.Firmennamen[k] = namen[Nr(k) - 1];
+    frmBankwesen* b = forms::Show<frmBankwesen>();
+    QTabBar* leiste = b->SSTabBörse->tabBar();
+    for (int i = 0; i < 5; ++i) {
+        const QRect reiter = leiste->tabRect(i);
+        EXPECT_LE(reiter.right(), leiste->width()) << namen[i];
+        const QRect text = leiste->fontMetrics().boundingRect(reiter.adjusted(4, 0, -4, 0),
+                                                              Qt::TextWordWrap | Qt::AlignCenter, namen[i]);
+        EXPECT_LE(text.width(), reiter.width() - 8) << namen[i];
+        EXPECT_LE(text.height(), reiter.height()) << namen[i];
+        b->SSTabBörse->setCurrentIndex(i);
+        QWidget* seite = b->SSTabBörse->currentWidget();
+        EXPECT_LE(b->Börse[i].cmdKd->geometry().bottom(), seite->height()) << namen[i];
     }
 }
 
