@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace forms {
 
@@ -56,8 +57,14 @@ void Schaltfläche::paintEvent(QPaintEvent*) {
 
 namespace {
 
+bool ZeigtFokus(const Schaltfläche* k) {
+    return k->BackColor() == Hellgelb || k->BackColor() == Hellgrün;
+}
+
 // One filter for all buttons. Qt gives the focus before it delivers the press, the old runtime the
 // other way round; a focus gain by the mouse is therefore held back until the press.
+// Qt sends no focus loss to a button that is disabled, or clicked, while its window is not the active
+// one: the filter keeps the focus colours on one button, so that none stays yellow after its focus.
 class Rückmeldung : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -74,10 +81,14 @@ public:
         case QEvent::FocusOut:
             k->BackColor(Hellrot);
             break;
+        case QEvent::EnabledChange:
+            // A disabled button cannot keep the focus.
+            if (!k->isEnabled() && ZeigtFokus(k)) k->BackColor(Hellrot);
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) {
-                k->BackColor(Hellgrün);
+                Färben(k, Hellgrün);
                 laufzeit().SchaltflächeGedrückt = 1;
             }
             if (k->property(offen).toBool()) {
@@ -86,7 +97,7 @@ public:
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) k->BackColor(Hellgelb);
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) Färben(k, Hellgelb);
             break;
         default:
             break;
@@ -96,12 +107,25 @@ public:
 
 private:
     static constexpr const char* offen = "tarvoFokusOffen";
-    static void FokusErhalten(Schaltfläche* k) {
+
+    void FokusErhalten(Schaltfläche* k) {
+        Übernehmen(k);
         if (laufzeit().SchaltflächeGedrückt == 1)
             laufzeit().SchaltflächeGedrückt = 0;
         else
             k->BackColor(Hellgelb);
     }
+    void Färben(Schaltfläche* k, const QColor& farbe) {
+        Übernehmen(k);
+        k->BackColor(farbe);
+    }
+    // The focus is with k now: the button that had it has lost it, whether Qt told it or not.
+    void Übernehmen(Schaltfläche* k) {
+        if (träger_ && träger_ != k && ZeigtFokus(träger_)) träger_->BackColor(Hellrot);
+        träger_ = k;
+    }
+
+    QPointer<Schaltfläche> träger_;
 };
 
 } // namespace

@@ -15,6 +15,11 @@
 #include <QLabel>
 #include <QTest>
 
+// Colours in failure messages by name rather than as bytes.
+void PrintTo(const QColor& c, std::ostream* os) {
+    *os << c.name().toStdString();
+}
+
 namespace {
 
 class frmKnöpfe : public forms::Form {
@@ -28,6 +33,17 @@ public:
         FlächeTwips(3000, 1500);
     }
     forms::Schaltfläche* knopf[2];
+};
+
+// A second window, to take the activation away from the first.
+class frmAndere : public forms::Form {
+public:
+    frmAndere() {
+        knopf = new forms::Schaltfläche("OK", Fläche());
+        forms::Farbrückmeldung(knopf);
+        FlächeTwips(1500, 600);
+    }
+    forms::Schaltfläche* knopf;
 };
 
 class frmTitel : public forms::Form {
@@ -80,6 +96,36 @@ TEST_F(Knopftest, RightButtonLeavesColourAndFlag) {
     QTest::mouseRelease(k, Qt::RightButton);
     EXPECT_EQ(k->BackColor(), forms::Hellrot);
     EXPECT_EQ(laufzeit().SchaltflächeGedrückt, 0);
+}
+
+// The attack buttons: a click on the focused button of a window that is not the active one (a
+// battle window was closed over it) gets no focus events from Qt, and the click's handler disables it.
+TEST_F(Knopftest, OnlyTheFocusedButtonKeepsTheFocusColours) {
+    auto* angriff = f->knopf[0];
+    angriff->setFocus(Qt::TabFocusReason);
+    auto* andere = forms::Show<frmAndere>();
+    QApplication::setActiveWindow(andere);
+    andere->knopf->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot);
+    EXPECT_EQ(andere->knopf->BackColor(), forms::Hellgelb);
+
+    QTest::mouseClick(angriff, Qt::LeftButton);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellgelb);
+    EXPECT_EQ(andere->knopf->BackColor(), forms::Hellrot) << "the focus colours went to the click";
+
+    angriff->setEnabled(false);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot);
+    angriff->setEnabled(true);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot) << "enabled again, it waits for the focus";
+
+    // In the active window, disabling the focused button moves the focus on as ever.
+    QApplication::setActiveWindow(f);
+    f->knopf[1]->setFocus(Qt::TabFocusReason);
+    laufzeit().SchaltflächeGedrückt = 0;
+    f->knopf[1]->setEnabled(false);
+    EXPECT_EQ(f->knopf[1]->BackColor(), forms::Hellrot);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellgelb);
+    EXPECT_TRUE(angriff->hasFocus());
 }
 
 TEST(Titelleiste, ColourRampRunsFromGreyGreenToPureRed) {
