@@ -6,8 +6,11 @@
 #include "forms/Tasten.h"
 #include "forms/Zeitweise.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
+#include <QTextEdit>
 
 namespace forms {
 
@@ -32,11 +35,31 @@ bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
     return verbraucht;
 }
 
+namespace {
+
+// Held down, Enter would press a button or OK again with every repeat: the window it opens closes at
+// once and opens anew. A text editor of several lines keeps its repeated Enter.
+bool DrücktWiederholt(const QKeyEvent& taste, QObject* empfänger) {
+    if (!taste.isAutoRepeat()) return false;
+    switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !qobject_cast<QTextEdit*>(empfänger) && !qobject_cast<QPlainTextEdit*>(empfänger);
+    case Qt::Key_Space:
+        return qobject_cast<QAbstractButton*>(empfänger) != nullptr;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
+        const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+        if (DrücktWiederholt(taste, empfänger)) return true;
         auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
         if (fenster && fenster->Geladen()) {
-            const auto& taste = *static_cast<QKeyEvent*>(ereignis);
             const Taste t = Tastencode(taste);
             Zeitweise wiederholt(TasteWiederholt(), taste.isAutoRepeat());
             if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;

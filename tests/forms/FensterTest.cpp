@@ -6,8 +6,10 @@
 #include "forms/Hilfe.h"
 #include "forms/Register.h"
 #include "forms/Schaltfläche.h"
+#include "forms/Tasten.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +56,40 @@ protected:
         zähler = {};
     }
 };
+
+// Enter presses the focused button, as the industry window's buildings do; OK is the window's default.
+class frmHalten : public forms::Form {
+public:
+    frmHalten() {
+        knopf = new forms::Schaltfläche("Gebäude", Fläche());
+        QObject::connect(knopf, &QPushButton::clicked, [this] { ++gedrückt; });
+        OKKnopf([this] { ++ok; });
+        feld->setFocusPolicy(Qt::StrongFocus);
+        FlächeTwips(3000, 2000);
+    }
+    bool Form_KeyDown(int KeyCode, int Shift) override {
+        tasten.push_back({KeyCode, forms::TasteWiederholt()});
+        if (KeyCode == forms::vbKeyReturn && focusWidget() == knopf) {
+            knopf->click();
+            return true;
+        }
+        return Form::Form_KeyDown(KeyCode, Shift);
+    }
+    forms::Schaltfläche* knopf;
+    QWidget* feld = new QWidget(Fläche());
+    int gedrückt = 0, ok = 0;
+    std::vector<std::pair<int, bool>> tasten;
+};
+
+void Halten(QWidget* w, Qt::Key key, int wiederholungen) {
+    const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
+    for (int i = 0; i <= wiederholungen; ++i) {
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text, i > 0);
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, i < wiederholungen);
+        QApplication::sendEvent(w, &los);
+    }
+}
 
 } // namespace
 
@@ -140,6 +176,31 @@ TEST_F(Registertest, F1OpensTheWindowTopicWhicheverControlHasTheFocus) {
     const std::string pfad = ordner.Pfad().string();
     EXPECT_EQ(start.Programm, pfad + "/doxhilfe.exe");
     EXPECT_EQ(start.Argumente, (std::vector<std::string>{pfad + "/tarvo.dox,", "Anfangs - Menü"}));
+}
+
+TEST_F(Registertest, AHeldKeyPressesAButtonOrOKOnce) {
+    struct Fall {
+        Qt::Key taste;
+        bool aufKnopf;
+        int gedrückt, ok;
+    };
+    for (const Fall fall : {Fall{Qt::Key_Return, true, 1, 0}, Fall{Qt::Key_Return, false, 0, 1},
+                            Fall{Qt::Key_Space, true, 1, 0}}) {
+        SCOPED_TRACE(QTest::toString(fall.taste));
+        auto* f = forms::Show<frmHalten>();
+        QApplication::setActiveWindow(f);
+        QWidget* ziel = fall.aufKnopf ? static_cast<QWidget*>(f->knopf) : f->feld;
+        ziel->setFocus();
+        Halten(ziel, fall.taste, 5);
+        EXPECT_EQ(f->gedrückt, fall.gedrückt);
+        EXPECT_EQ(f->ok, fall.ok);
+        forms::AlleEntladen();
+    }
+    // Other keys repeat to the window, which is told that they do.
+    auto* f = forms::Show<frmHalten>();
+    Halten(f->knopf, Qt::Key_Left, 2);
+    EXPECT_EQ(f->tasten, (std::vector<std::pair<int, bool>>{
+                             {forms::vbKeyLeft, false}, {forms::vbKeyLeft, true}, {forms::vbKeyLeft, true}}));
 }
 
 TEST_F(Registertest, HelpFallsBackToTheGamesOwnWindowWhenTheViewerCannotStart) {
