@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+class QKeyEvent;
+
 namespace forms {
 
 class Anwendung : public QApplication {
@@ -14,6 +16,14 @@ public:
 
 private:
     bool Zustellen(QObject* empfänger, QEvent* ereignis);
+    // True for a press the keyboard repeats because the key is held down.
+    bool Wiederholt(const QKeyEvent& taste) const;
+
+    // The last key let go, and when.
+    struct {
+        int taste = 0;
+        quint64 zeit = 0;
+    } losgelassen_;
 };
 
 } // namespace forms

@@ -81,12 +81,18 @@ public:
     std::vector<std::pair<int, bool>> tasten;
 };
 
-void Halten(QWidget* w, Qt::Key key, int wiederholungen) {
+// A key held down: the keyboard repeats it as a release and a press of the same moment, which Qt
+// marks as repeats only when it reads both at once.
+void Halten(QWidget* w, Qt::Key key, int wiederholungen, bool markiert = false) {
     const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
+    quint64 zeit = 1000;
     for (int i = 0; i <= wiederholungen; ++i) {
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text, i > 0);
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text, markiert && i > 0);
+        druck.setTimestamp(zeit);
         QApplication::sendEvent(w, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, i < wiederholungen);
+        zeit += i == 0 ? 500 : 33;
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, markiert && i < wiederholungen);
+        los.setTimestamp(zeit);
         QApplication::sendEvent(w, &los);
     }
 }
@@ -181,26 +187,30 @@ TEST_F(Registertest, F1OpensTheWindowTopicWhicheverControlHasTheFocus) {
 TEST_F(Registertest, AHeldKeyPressesAButtonOrOKOnce) {
     struct Fall {
         Qt::Key taste;
-        bool aufKnopf;
+        bool aufKnopf, markiert;
         int gedrückt, ok;
     };
-    for (const Fall fall : {Fall{Qt::Key_Return, true, 1, 0}, Fall{Qt::Key_Return, false, 0, 1},
-                            Fall{Qt::Key_Space, true, 1, 0}}) {
-        SCOPED_TRACE(QTest::toString(fall.taste));
+    for (const Fall fall : {Fall{Qt::Key_Return, true, false, 1, 0}, Fall{Qt::Key_Return, true, true, 1, 0},
+                            Fall{Qt::Key_Return, false, false, 0, 1}, Fall{Qt::Key_Space, true, false, 1, 0},
+                            Fall{Qt::Key_Space, true, true, 1, 0}}) {
+        SCOPED_TRACE(QTest::toString(fall.taste) + std::string(fall.markiert ? " marked" : " unmarked"));
         auto* f = forms::Show<frmHalten>();
         QApplication::setActiveWindow(f);
         QWidget* ziel = fall.aufKnopf ? static_cast<QWidget*>(f->knopf) : f->feld;
         ziel->setFocus();
-        Halten(ziel, fall.taste, 5);
+        Halten(ziel, fall.taste, 5, fall.markiert);
         EXPECT_EQ(f->gedrückt, fall.gedrückt);
         EXPECT_EQ(f->ok, fall.ok);
         forms::AlleEntladen();
     }
-    // Other keys repeat to the window, which is told that they do.
+    // Other keys repeat to the window, which is told that they do; keys pressed anew are no repeats.
     auto* f = forms::Show<frmHalten>();
     Halten(f->knopf, Qt::Key_Left, 2);
-    EXPECT_EQ(f->tasten, (std::vector<std::pair<int, bool>>{
-                             {forms::vbKeyLeft, false}, {forms::vbKeyLeft, true}, {forms::vbKeyLeft, true}}));
+    Halten(f->knopf, Qt::Key_Left, 0);
+    EXPECT_EQ(f->tasten, (std::vector<std::pair<int, bool>>{{forms::vbKeyLeft, false},
+                                                            {forms::vbKeyLeft, true},
+                                                            {forms::vbKeyLeft, true},
+                                                            {forms::vbKeyLeft, false}}));
 }
 
 TEST_F(Registertest, HelpFallsBackToTheGamesOwnWindowWhenTheViewerCannotStart) {
