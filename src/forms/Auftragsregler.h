@@ -34,6 +34,9 @@ public:
     int32_t Tag() const { return tag_; }
     void Tag(int32_t gebucht) { tag_ = gebucht; }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     std::function<void()> handler_;
     int32_t tag_ = 0;

@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
+#include <cmath>
 
 // Colours in failure messages by name rather than as bytes.
 void PrintTo(const QColor& c, std::ostream* os) {
@@ -126,6 +128,56 @@ TEST_F(Knopftest, OnlyTheFocusedButtonKeepsTheFocusColours) {
     EXPECT_EQ(f->knopf[1]->BackColor(), forms::Hellrot);
     EXPECT_EQ(angriff->BackColor(), forms::Hellgelb);
     EXPECT_TRUE(angriff->hasFocus());
+}
+
+namespace {
+
+double Leuchtdichte(QRgb p) {
+    auto linear = [](int k) {
+        const double c = k / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+} // namespace
+
+// The caption of a bought technology stands on the light red the button was left with.
+TEST(GesperrterKnopf, CaptionStandsOutOnEveryFaceColour) {
+    for (const QColor& farbe : {forms::Knopfgrau, forms::Hellrot, forms::Hellgelb, forms::Hellgrün}) {
+        SCOPED_TRACE(farbe.name().toStdString());
+        forms::Schaltfläche k("Gekauft: Runde 14");
+        k.resize(105, 33);
+        k.BackColor(farbe);
+        k.setEnabled(false);
+        const QImage bild = k.grab().toImage();
+        const QRgb fläche = bild.pixel(4, 4);
+        double dunkelste = 1;
+        for (int y = 3; y < bild.height() - 3; ++y)
+            for (int x = 3; x < bild.width() - 3; ++x)
+                dunkelste = std::min(dunkelste, Leuchtdichte(bild.pixel(x, y)));
+        EXPECT_GE((Leuchtdichte(fläche) + 0.05) / (dunkelste + 0.05), 2.5);
+    }
+}
+
+TEST(GesperrterKnopf, PictureLosesItsColoursAndKeepsItsShape) {
+    QPixmap pfeil(16, 16);
+    pfeil.fill(Qt::transparent);
+    QPainter(&pfeil).fillRect(4, 4, 8, 8, QColor(40, 90, 200));
+    forms::Schaltfläche k;
+    k.resize(40, 40);
+    k.Bild(pfeil);
+    auto zählen = [&k](QColor farbe) {
+        const QImage bild = k.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)) == farbe;
+        return n;
+    };
+    EXPECT_EQ(zählen(QColor(40, 90, 200)), 64);
+    k.setEnabled(false);
+    EXPECT_EQ(zählen(QColor(40, 90, 200)), 0);
+    EXPECT_EQ(zählen(QColor(128, 128, 128)), 64) << "the shape in grey, sunk into the face";
 }
 
 TEST(Titelleiste, ColourRampRunsFromGreyGreenToPureRed) {
