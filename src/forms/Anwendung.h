@@ -1,8 +1,11 @@
 #pragma once
 // The application object of the game and its tests: it hands every key to the window before its
-// controls (key preview) and destroys closed windows once no handler runs any more.
+// controls (key preview), lets a held Enter or Space press a button only once, and destroys closed
+// windows once no handler runs any more.
 
 #include <QApplication>
+
+class QKeyEvent;
 
 namespace forms {
 
@@ -18,6 +21,14 @@ public:
 
 private:
     bool Zustellen(QObject* empfänger, QEvent* ereignis);
+    // True for a press the keyboard repeats because the key is held down.
+    bool Wiederholt(const QKeyEvent& taste) const;
+
+    // The last key let go, and when.
+    struct {
+        int taste = 0;
+        quint64 zeit = 0;
+    } losgelassen_;
 };
 
 // German as the program's locale and Qt's German texts, whatever the desktop's language.

@@ -1,5 +1,7 @@
 #include "forms/Auftragsregler.h"
 
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 namespace forms {
@@ -11,6 +13,21 @@ int AufInt(int64_t wert) {
 
 // A capacity from a save may stand at 2^31 − 1; a tick per unit would take minutes to paint.
 constexpr int64_t MeisteTicks = 200;
+
+// Grey and flat: every colour goes to its brightness, drawn most of the way to a light grey.
+void Vergrauen(QImage& bild) {
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = zeile[x];
+            const int a = qAlpha(p);
+            if (a == 0) continue;
+            // Premultiplied: the light grey is weighted by the pixel's cover as well.
+            const int grau = (2 * qGray(p) + 3 * 192 * a / 255) / 5;
+            zeile[x] = qRgba(grau, grau, grau, a);
+        }
+    }
+}
 } // namespace
 
 Auftragsregler::Auftragsregler(QWidget* eltern) : QSlider(Qt::Horizontal, eltern) {
@@ -28,6 +45,27 @@ Auftragsregler::Auftragsregler(QWidget* eltern) : QSlider(Qt::Horizontal, eltern
         } ende{imLauf_};
         handler_();
     });
+}
+
+void Auftragsregler::paintEvent(QPaintEvent* e) {
+    if (isEnabled()) {
+        QSlider::paintEvent(e);
+        return;
+    }
+    // The style draws a disabled slider as an enabled one; the player must see that it does not move.
+    QImage bild(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(devicePixelRatioF());
+    bild.fill(Qt::transparent);
+    {
+        QPainter p(&bild);
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        if (tickPosition() != NoTicks) opt.subControls |= QStyle::SC_SliderTickmarks;
+        style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
+    }
+    Vergrauen(bild);
+    QPainter(this).drawImage(0, 0, bild);
 }
 
 void Auftragsregler::BeiÄnderung(std::function<void()> handler) {

@@ -35,6 +35,9 @@ public:
     int32_t Tag() const { return tag_; }
     void Tag(int32_t gebucht) { tag_ = gebucht; }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void TicksAnpassen();
 

@@ -115,3 +115,25 @@ TEST(Auftragsregler, TicksStayAFewHundredWhateverTheMaximum) {
     r.Max(100);
     EXPECT_EQ(r.tickInterval(), 2);
 }
+
+// A slider that cannot move must not look like one that can: grey, groove, handle and ticks alike.
+TEST(Auftragsregler, GesperrtGrauGezeichnet) {
+    auto farbig = [](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)).hsvSaturation() > 32;
+        return n;
+    };
+    Auftragsregler r;
+    r.resize(300, 40);
+    r.Max(10);
+    r.Value(5);
+    EXPECT_GT(farbig(r.grab().toImage()), 0) << "the booked part of the groove";
+    r.Enabled(false);
+    EXPECT_EQ(farbig(r.grab().toImage()), 0);
+
+    r.Value(0);
+    const QImage gesperrt = r.grab().toImage();
+    r.Enabled(true);
+    EXPECT_NE(r.grab().toImage(), gesperrt) << "at 0 too";
+}
