@@ -281,4 +281,11 @@ TEST(Nahrungsfabrik, ARaiseHeldBackMarksWhatIsShort) {
     EXPECT_EQ(lauf.wert, 2);
     EXPECT_EQ(lauf.linien, Linie(3));
     EXPECT_EQ(s.Lagerbestand[Ware::Obst], 0);
+
+    // A move down is no raise: it gives back and marks nothing, even with labour in debt.
+    s = Mit({-4, 40, 20, 10, 10}, 4);
+    const Nahrungslauf runter = NahrungBuchen(s, ll, 2, 4, 4);
+    EXPECT_EQ(runter.wert, 2);
+    EXPECT_EQ(runter.linien, 0u);
+    EXPECT_EQ(s.VerfügbareArbeitskräfte, -2);
 }
