@@ -107,8 +107,6 @@ Auftragslauf AuftragBuchen(Spielzustand& s, Meldungen& ListLauf, Auftragsart a, 
     lauf.geändert = stufe.geändert;
     for (size_t i = 0; i < n; ++i)
         if (stufe.Markiert(i)) lauf.linien |= Linie(linien[i]);
-    const int64_t faser = r.Faser ? r.Zutaten[0].je * stufe.buchen : 0;
-    if (faser > 0) Entnehmen(Fasern(s), faser);
-    if (faser < 0) Zurückgeben(Fasern(s), -faser);
+    if (r.Faser) Buchen(Fasern(s), r.Zutaten[0].je * stufe.buchen);
     return lauf;
 }

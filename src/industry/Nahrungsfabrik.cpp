@@ -69,9 +69,7 @@ Nahrungslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch,
     int32_t& bestellt = s.Fabrikproduktion[Fabrikprodukt::Nahrungsmittel];
     const plattform::Abstufung a = Bestellen(grenzen, bestellt, v, gebucht, plattform::Untergrenze::Gebucht,
                                              Nahrungsmittelzeile, ListLauf);
-    const int64_t paare = a.buchen / 2;
-    if (paare > 0) Entnehmen(FischOderFleisch(s), paare);
-    if (paare < 0) Zurückgeben(FischOderFleisch(s), -paare);
+    Buchen(FischOderFleisch(s), a.buchen / 2);
     Nahrungslauf lauf;
     lauf.wert = bestellt;
     lauf.geändert = a.geändert;
