@@ -53,7 +53,7 @@ Nahrungsstart NahrungsfabrikStarten(const Spielzustand& s, Startart art) {
     return start;
 }
 
-Nahrungslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
+Auftragslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
                            int64_t max) {
     int64_t v = std::clamp<int64_t>(wunsch, 0, std::max<int64_t>(max, 0));
     // An odd order of a damaged save may be its own Max: then it stays odd.
@@ -70,7 +70,7 @@ Nahrungslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch,
     const plattform::Abstufung a = Bestellen(grenzen, bestellt, v, gebucht, plattform::Untergrenze::Gebucht,
                                              Nahrungsmittelzeile, ListLauf);
     Buchen(FischOderFleisch(s), a.buchen / 2);
-    Nahrungslauf lauf;
+    Auftragslauf lauf;
     lauf.wert = bestellt;
     lauf.geändert = a.geändert;
     // Only a raise held back shows what is short.
