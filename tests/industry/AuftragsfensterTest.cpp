@@ -76,10 +76,14 @@ TEST_F(Auftragsfenstertest, EachWindowOpensBesideTheOverviewWithItsOrdersAndCapa
             EXPECT_EQ(Text(f->lblA[i]), "0") << fall.caption;
         }
         EXPECT_EQ(f->Slider[1] != nullptr, fall.regler == 2) << fall.caption;
-        if (fall.kapazität) EXPECT_EQ(Text(f->lblK), fall.kapazität) << fall.caption;
+        if (fall.kapazität) {
+            EXPECT_EQ(Text(f->lblK), fall.kapazität) << fall.caption;
+        }
         EXPECT_EQ(f->lblK == nullptr, fall.kapazität == nullptr) << fall.caption;
         EXPECT_EQ(f->cmdErweitern != nullptr, fall.erweitern) << fall.caption;
-        if (f->pic0) EXPECT_TRUE(f->pic0->isHidden()) << fall.caption;
+        if (f->pic0) {
+            EXPECT_TRUE(f->pic0->isHidden()) << fall.caption;
+        }
         for (bool l : Linien(f)) EXPECT_FALSE(l) << fall.caption;
         for (forms::Bildfeld* p : f->pic) EXPECT_FALSE(p->pixmap().isNull()) << fall.caption;
         EXPECT_FALSE(f->Picture1->pixmap().isNull()) << fall.caption;
