@@ -4,7 +4,6 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
 #include "services/Meldungen.h"
@@ -68,7 +67,6 @@ void Auftragsregel(benchmark::State& state) {
 BENCHMARK(Auftragsregel)->Unit(benchmark::kMillisecond);
 
 template <class F> void ÖffnenUndSchließen(benchmark::State& state) {
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Neuspiel();
     spiel().Runde = 40;
     FensterÖffnenUndSchließen<F>(state);

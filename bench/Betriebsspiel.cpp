@@ -11,7 +11,7 @@
 namespace {
 
 const Kartenkatalog& Katalog() {
-    static const auto katalog = KatalogLesen(std::filesystem::path(TARVO_PROGRAMMORDNER) / "karten.lst");
+    static const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
     if (!katalog) throw std::runtime_error("karten.lst missing: build the target katalogdaten");
     return *katalog;
 }
@@ -60,16 +60,12 @@ void Bestellen(Spielzustand& s) {
 
 } // namespace
 
-Betriebsspiel::Betriebsspiel() : ordner_(std::filesystem::temp_directory_path() / "tarvo-bench") {
-    std::filesystem::create_directories(ordner_);
-    forms::ProgrammordnerSetzen(ordner_);
+Betriebsspiel::Betriebsspiel() {
     karte_ = GrößteKarte(Katalog());
     Beginnen();
 }
 
-Betriebsspiel::~Betriebsspiel() {
-    std::filesystem::remove_all(ordner_);
-}
+Betriebsspiel::~Betriebsspiel() = default;
 
 void Betriebsspiel::Beginnen() {
     s = Spielzustand{};

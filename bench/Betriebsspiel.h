@@ -2,14 +2,13 @@
 // The game the benchmarks play: the largest map of the catalogue, standing orders of every kind,
 // recruits and ships every turn, bonds, and the enemies at war; in a scratch program folder.
 
+#include "Arbeitsordner.h"
 #include "forms/Zufall.h"
 #include "main/Fensterdienste.h"
 #include "main/Rundenkontext.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
-
-#include <filesystem>
 
 class Betriebsspiel {
 public:
@@ -30,7 +29,7 @@ public:
     Meldungen ListLauf;
 
 private:
-    std::filesystem::path ordner_;
+    Arbeitsordner ordner_;
     int karte_ = 0;
     OhneFenster fenster_;
     forms::Uhrzufall zufall_{2024};

@@ -4,7 +4,6 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/QtHost.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
@@ -20,8 +19,6 @@
 #include "trade/frmWaren.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -122,16 +119,6 @@ BENCHMARK(BM_Marktbewegung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandelsbuchSuche)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const auto ordner = std::filesystem::temp_directory_path() / "tarvo-bench-handel";
     forms::QtHost host;
-    const int ergebnis = FensterbenchmarksAusführen(argc, argv, [&] {
-        forms::HostSetzen(&host);
-        std::filesystem::create_directories(ordner);
-        std::error_code f;
-        std::filesystem::create_symlink(std::filesystem::path(TARVO_PROGRAMMORDNER) / "Tarvo.lumo",
-                                        ordner / "Tarvo.lumo", f);
-        forms::ProgrammordnerSetzen(ordner);
-    });
-    std::filesystem::remove_all(ordner);
-    return ergebnis;
+    return FensterbenchmarksAusführen(argc, argv, [&] { forms::HostSetzen(&host); });
 }

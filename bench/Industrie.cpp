@@ -4,7 +4,6 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
 #include "industry/frmIndustrie.h"
@@ -72,5 +71,5 @@ BENCHMARK(Reglerzug)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return FensterbenchmarksAusführen(argc, argv, [] { forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER); });
+    return FensterbenchmarksAusführen(argc, argv);
 }

@@ -3,7 +3,6 @@
 
 #include "Fensterbench.h"
 
-#include "forms/Programmordner.h"
 #include "forms/Register.h"
 #include "forms/Zufall.h"
 #include "military/frmGarnison.h"
@@ -18,7 +17,6 @@
 namespace {
 
 void NeuesSpiel() {
-    forms::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Spielzustand{};
     laufzeit() = Laufzeit{};
     laufzeit().Plattform = 2;
