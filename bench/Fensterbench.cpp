@@ -3,6 +3,7 @@
 #include "Arbeitsordner.h"
 #include "forms/Anwendung.h"
 #include "map/Kachelvorrat.h"
+#include "resources/LumoDLL.h"
 
 #include <QPixmapCache>
 #include <cstdio>
@@ -10,6 +11,7 @@
 void WieNeuGestartet() {
     QPixmapCache::clear();
     kachelvorrat() = Kachelvorrat{};
+    lumoDLL().Schließen();
 }
 
 int FensterbenchmarksAusführen(int argc, char** argv, const std::function<void()>& vorher) {
