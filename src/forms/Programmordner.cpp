@@ -1,8 +1,10 @@
 #include "forms/Programmordner.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace forms {
 
@@ -77,11 +79,27 @@ uintmax_t Länge(const std::filesystem::path& d) {
 }
 
 std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
-    std::ifstream ein(d, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
+    const int fd = ::open(d.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    const bool regulär = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // One byte more than the file holds: a single read then also shows the end. A file that grows
+    // meanwhile is read on to its end; one that cannot be read gives what came so far.
+    std::string bytes((regulär ? static_cast<size_t>(st.st_size) : 4095) + 1, '\0');
+    size_t gelesen = 0;
+    for (;;) {
+        const size_t gewollt = bytes.size() - gelesen;
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, gewollt);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        gelesen += static_cast<size_t>(n);
+        // A regular file gives less than asked for only at its end.
+        if (regulär && static_cast<size_t>(n) < gewollt) break;
+        if (gelesen == bytes.size()) bytes.resize(bytes.size() * 2);
+    }
+    ::close(fd);
+    bytes.resize(gelesen);
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {
