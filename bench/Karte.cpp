@@ -1,5 +1,6 @@
 // How long the map window takes on Alte Welt (120 x 90), offscreen: the first opening in a process,
-// with no tile read before, up to its tiles drawn, against a later opening in the same process.
+// with the main window up and no tile read before, up to its tiles drawn, against a later opening in
+// the same process.
 
 #include "Arbeitsordner.h"
 #include "Fensterbench.h"
@@ -45,10 +46,11 @@ void Öffnen() {
 }
 
 void BM_KarteErstesÖffnen(benchmark::State& state) {
-    AlteWelt();
     for (auto _ : state) {
         state.PauseTiming();
+        forms::AlleEntladen();
         WieNeuGestartet();
+        AlteWelt();
         state.ResumeTiming();
         Öffnen();
     }

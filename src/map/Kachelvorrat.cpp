@@ -61,10 +61,15 @@ void Kachelvorrat::Vorladen(std::vector<int32_t> feldwerte) {
     std::sort(feldwerte.begin(), feldwerte.end());
     feldwerte.erase(std::unique(feldwerte.begin(), feldwerte.end()), feldwerte.end());
     std::erase_if(feldwerte, [this](int32_t w) { return bilder_.count(w) != 0; });
-    std::vector<QImage> bilder(feldwerte.size());
-    // A helper costs about as much to start as a few pictures take to decode.
+    // A tile decodes in some 20 µs, a helper takes longer than a few of them to start: the view's
+    // tiles at an opening are decoded here, only many at once are shared out.
     const size_t n = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16),
-                                      (feldwerte.size() + 7) / 8);
+                                      feldwerte.size() / 32);
+    if (n <= 1) {
+        for (int32_t w : feldwerte) bilder_.emplace(w, Dekodieren(w));
+        return;
+    }
+    std::vector<QImage> bilder(feldwerte.size());
     std::vector<std::thread> helfer;
     for (size_t t = 0; t < n; ++t)
         helfer.emplace_back([&, t] {
