@@ -61,8 +61,8 @@ void Kachelvorrat::Vorladen(std::vector<int32_t> feldwerte) {
     std::sort(feldwerte.begin(), feldwerte.end());
     feldwerte.erase(std::unique(feldwerte.begin(), feldwerte.end()), feldwerte.end());
     std::erase_if(feldwerte, [this](int32_t w) { return bilder_.count(w) != 0; });
-    // A tile decodes in some 20 µs, a helper takes longer than a few of them to start: the view's
-    // tiles at an opening are decoded here, only many at once are shared out.
+    // The few different tiles of a view decode here about as fast as helpers would share them out;
+    // only many at once are worth the helpers' start.
     const size_t n = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16),
                                       feldwerte.size() / 32);
     if (n <= 1) {

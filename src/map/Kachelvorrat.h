@@ -20,7 +20,8 @@ public:
     // The 64 x 64 picture of a field value. A value the container lacks gets a drawn stand-in in
     // its kind's overview colour, so that the view never shows a hole.
     const QImage& Bild(int32_t feldwert);
-    // Decodes these pictures now, on several processors, so that the first painting need not.
+    // Decodes these pictures now (many of them on several processors), so that the first painting
+    // need not.
     void Vorladen(std::vector<int32_t> feldwerte);
 
 private:

@@ -15,9 +15,7 @@ void Fehlt(const std::string& datei, int32_t id) {
     if (gemeldet.insert({datei, id}).second)
         std::fprintf(stderr, "Tarvo: Bild %d fehlt in %s\n", id, datei.c_str());
 }
-} // namespace
 
-namespace {
 // The game and the tutorial use two containers; a few more cover the tests' folders.
 constexpr size_t Offenhalten = 4;
 } // namespace

@@ -28,7 +28,7 @@ public:
 
     // The container of that file, opened at its first use and kept. A file that has changed on
     // disk since (another size, time stamp or file under the name) is opened anew; holders of the
-    // old one keep reading what they opened.
+    // old one keep its file open until they let it go.
     std::shared_ptr<const lumo::Containerdatei> Container(const std::string& RessourceFile);
     // Closes the kept containers; the next lookup opens its file again.
     void Schließen();
