@@ -5,7 +5,6 @@
 #include "Fensterbench.h"
 
 #include "forms/Register.h"
-#include "platform/Programmordner.h"
 #include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
@@ -68,7 +67,6 @@ void Auftragsregel(benchmark::State& state) {
 BENCHMARK(Auftragsregel)->Unit(benchmark::kMillisecond);
 
 template <class F> void ÖffnenUndSchließen(benchmark::State& state) {
-    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Neuspiel();
     spiel().Runde = 40;
     FensterÖffnenUndSchließen<F>(state);

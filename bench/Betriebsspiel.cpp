@@ -7,7 +7,7 @@
 namespace {
 
 const Kartenkatalog& Katalog() {
-    static const auto katalog = KatalogLesen(std::filesystem::path(TARVO_PROGRAMMORDNER) / "karten.lst");
+    static const auto katalog = KatalogLesen(GebauterProgrammordner() / "karten.lst");
     if (!katalog) throw std::runtime_error("karten.lst missing: build the target katalogdaten");
     return *katalog;
 }
@@ -56,17 +56,12 @@ void Betriebsspiel::Rundenaufträge() {
     s.Anleihen[1 + s.Runde % 5] += 10000;
 }
 
-Betriebsspiel::Betriebsspiel()
-    : Partie(2024), ordner_(std::filesystem::temp_directory_path() / "tarvo-bench") {
-    std::filesystem::create_directories(ordner_);
-    plattform::ProgrammordnerSetzen(ordner_);
+Betriebsspiel::Betriebsspiel() : Partie(2024) {
     karte_ = GrößteKarte(Katalog());
     Beginnen();
 }
 
-Betriebsspiel::~Betriebsspiel() {
-    std::filesystem::remove_all(ordner_);
-}
+Betriebsspiel::~Betriebsspiel() = default;
 
 void Betriebsspiel::Beginnen() {
     if (!Partie::Beginnen(Katalog(), karte_)) throw std::runtime_error("the largest map does not read");

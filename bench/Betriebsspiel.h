@@ -2,9 +2,8 @@
 // The game the benchmarks play: the largest map of the catalogue, standing orders of every kind,
 // recruits and ships every turn, bonds, and the enemies at war; in a scratch program folder.
 
+#include "Arbeitsordner.h"
 #include "Partie.h"
-
-#include <filesystem>
 
 // Its turn end (Rundenende) says false when it ended the game (the enemies may fight each other out
 // of it); a new game then goes on on the same map after Beginnen.
@@ -21,6 +20,6 @@ private:
     void Daueraufträge() override;
     void Rundenaufträge() override;
 
-    std::filesystem::path ordner_;
+    Arbeitsordner ordner_;
     int karte_ = 0;
 };

@@ -1,8 +1,18 @@
 #include "Fensterbench.h"
 
+#include "Arbeitsordner.h"
 #include "forms/Anwendung.h"
+#include "map/Kachelvorrat.h"
+#include "resources/LumoDLL.h"
 
+#include <QPixmapCache>
 #include <cstdio>
+
+void WieNeuGestartet() {
+    QPixmapCache::clear();
+    kachelvorrat() = Kachelvorrat{};
+    lumoDLL().Schließen();
+}
 
 int FensterbenchmarksAusführen(int argc, char** argv, const std::function<void()>& vorher) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -11,6 +21,7 @@ int FensterbenchmarksAusführen(int argc, char** argv, const std::function<void(
         if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     forms::Anwendung app(argc, argv);
+    const Arbeitsordner ordner;
     if (vorher) vorher();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,5 +16,9 @@ template <class F> void FensterÖffnenUndSchließen(benchmark::State& state) {
     }
 }
 
-// Runs the benchmarks of the program offscreen; vorher runs once the application exists.
+// Forgets every picture read so far, as a new process starts.
+void WieNeuGestartet();
+
+// Runs the benchmarks of the program offscreen in a scratch program folder of their own; vorher runs
+// once the application and the folder exist.
 int FensterbenchmarksAusführen(int argc, char** argv, const std::function<void()>& vorher = {});

@@ -6,7 +6,6 @@
 
 #include "forms/QtHost.h"
 #include "forms/Register.h"
-#include "platform/Programmordner.h"
 #include "platform/Zufall.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
@@ -20,8 +19,6 @@
 #include "trade/frmWaren.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -122,16 +119,6 @@ BENCHMARK(BM_Marktbewegung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandelsbuchSuche)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const auto ordner = std::filesystem::temp_directory_path() / "tarvo-bench-handel";
     forms::QtHost host;
-    const int ergebnis = FensterbenchmarksAusführen(argc, argv, [&] {
-        plattform::HostSetzen(&host);
-        std::filesystem::create_directories(ordner);
-        std::error_code f;
-        std::filesystem::create_symlink(std::filesystem::path(TARVO_PROGRAMMORDNER) / "Tarvo.lumo",
-                                        ordner / "Tarvo.lumo", f);
-        plattform::ProgrammordnerSetzen(ordner);
-    });
-    std::filesystem::remove_all(ordner);
-    return ergebnis;
+    return FensterbenchmarksAusführen(argc, argv, [&] { plattform::HostSetzen(&host); });
 }

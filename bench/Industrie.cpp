@@ -9,7 +9,6 @@
 #include "industry/frmLagerhaus.h"
 #include "industry/frmSägewerk.h"
 #include "main/frmHaupt.h"
-#include "platform/Programmordner.h"
 #include "platform/Zufall.h"
 #include "state/Feldwert.h"
 #include "state/Laufzeit.h"
@@ -72,6 +71,5 @@ BENCHMARK(Reglerzug)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return FensterbenchmarksAusführen(argc, argv,
-                                      [] { plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER); });
+    return FensterbenchmarksAusführen(argc, argv);
 }

@@ -6,7 +6,6 @@
 #include "forms/Register.h"
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
-#include "platform/Programmordner.h"
 #include "platform/Zufall.h"
 #include "services/Meldungen.h"
 #include "state/Laufzeit.h"
@@ -18,7 +17,6 @@
 namespace {
 
 void NeuesSpiel() {
-    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     spiel() = Spielzustand{};
     laufzeit() = Laufzeit{};
     laufzeit().Plattform = 2;

@@ -2,7 +2,7 @@
 // the built Tutorial.lumo, each making its page and reading its pictures anew.
 
 #include "tutorial/Tutorial.h"
-#include "platform/Programmordner.h"
+#include "Arbeitsordner.h"
 #include "tutorial/Seite.h"
 #include "tutorial/frmHaupt.h"
 
@@ -12,7 +12,6 @@
 namespace {
 
 void Blättern(benchmark::State& state) {
-    plattform::ProgrammordnerSetzen(TARVO_PROGRAMMORDNER);
     auto rahmen = tutorial::Main();
     if (!rahmen) {
         state.SkipWithError("Tutorial.lumo fehlt im Programmordner");
@@ -35,6 +34,7 @@ BENCHMARK(Blättern)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const Arbeitsordner ordner;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

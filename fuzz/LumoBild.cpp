@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t größe) {
     const std::string bytes(Eingabe(daten, größe));
     const auto datei = Schreiben("bild.lumo", lumo::ContainerBauen({{36, bytes}, {37, "x"}}));
+    // The same name is written anew at every run, often within one tick of the file clock.
+    lumoDLL().Schließen();
     const QImage bild = lumoDLL().LumoImage(datei.string(), 36);
     const QImage direkt = QImage::fromData(daten, static_cast<int>(größe));
     Prüfen(bild == direkt, "der Container reicht andere Bytes weiter");

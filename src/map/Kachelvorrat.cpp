@@ -1,28 +1,18 @@
 #include "map/Kachelvorrat.h"
 
 #include "map/Uebersicht.h"
-#include "platform/Programmordner.h"
-#include "resources/Lumoformat.h"
+#include "resources/LumoDLL.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 namespace {
 
 constexpr int Seite = 64;
-
-long long Kennung(const std::string& pfad) {
-    std::error_code f;
-    const auto größe = std::filesystem::file_size(pfad, f);
-    if (f) return -1;
-    const auto zeit = std::filesystem::last_write_time(pfad, f).time_since_epoch().count();
-    return static_cast<long long>(größe) ^ (static_cast<long long>(zeit) << 20);
-}
 
 QImage Ersatzbild(int32_t feldwert) {
     const int32_t farbe = uebersicht().Farbe(feldwert).value_or(0x808080);
@@ -38,17 +28,16 @@ QImage Ersatzbild(int32_t feldwert) {
 } // namespace
 
 void Kachelvorrat::Öffnen(const std::string& pfad) {
-    const long long kennung = Kennung(pfad);
-    if (pfad == pfad_ && kennung == kennung_) return;
+    auto container = lumoDLL().Container(pfad);
+    if (container == container_) return;
     pfad_ = pfad;
-    kennung_ = kennung;
-    bytes_ = plattform::DateiLesen(pfad).value_or(std::string());
+    container_ = std::move(container);
     bilder_.clear();
 }
 
 QImage Kachelvorrat::Dekodieren(int32_t feldwert) const {
     QImage bild;
-    if (const auto eintrag = lumo::EintragLesen(std::string_view(bytes_), feldwert))
+    if (const auto eintrag = container_ ? container_->EintragLesen(feldwert) : std::nullopt)
         bild.loadFromData(reinterpret_cast<const uchar*>(eintrag->data()), static_cast<int>(eintrag->size()));
     QImage kachel;
     if (bild.isNull()) {
@@ -72,8 +61,15 @@ void Kachelvorrat::Vorladen(std::vector<int32_t> feldwerte) {
     std::sort(feldwerte.begin(), feldwerte.end());
     feldwerte.erase(std::unique(feldwerte.begin(), feldwerte.end()), feldwerte.end());
     std::erase_if(feldwerte, [this](int32_t w) { return bilder_.count(w) != 0; });
+    // The few different tiles of a view decode here about as fast as helpers would share them out;
+    // only many at once are worth the helpers' start.
+    const size_t n = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16),
+                                      feldwerte.size() / 32);
+    if (n <= 1) {
+        for (int32_t w : feldwerte) bilder_.emplace(w, Dekodieren(w));
+        return;
+    }
     std::vector<QImage> bilder(feldwerte.size());
-    const size_t n = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
     std::vector<std::thread> helfer;
     for (size_t t = 0; t < n; ++t)
         helfer.emplace_back([&, t] {

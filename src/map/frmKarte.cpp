@@ -183,13 +183,14 @@ void frmKarte::Form_Load() {
 
     for (int i = 0; i < 4; ++i) picGleis[i]->setPixmap(lumoDLL().LumoPicture(TarvoLumo(), 51 + i));
 
+    ansicht.Starten(s.Kartenbreite, s.Kartenhöhe);
+    // Only the tiles in view are read now; the others when scrolling brings them in.
     kachelvorrat().Öffnen(TarvoLumo());
     std::vector<int32_t> werte;
-    werte.reserve(static_cast<size_t>(s.Kartenfelder.Breite()) * static_cast<size_t>(s.Kartenfelder.Höhe()));
-    for (int32_t x = 1; x <= s.Kartenfelder.Breite(); ++x)
-        for (int32_t y = 1; y <= s.Kartenfelder.Höhe(); ++y) werte.push_back(s.Kartenfelder[x][y]);
+    for (int i : ansicht.SichtbareKacheln())
+        if (const auto f = ansicht.KachelFeld(i); f && s.Kartenfelder.Enthält(f->x, f->y))
+            werte.push_back(s.Kartenfelder[f->x][f->y]);
     kachelvorrat().Vorladen(std::move(werte));
-    ansicht.Starten(s.Kartenbreite, s.Kartenhöhe);
     Zentrieren(*this);
 }
 

@@ -89,16 +89,23 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
     } schließer{fd};
     struct stat art;
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) return std::nullopt;
-    std::string inhalt;
-    char puffer[65536];
+    // One byte more than the file holds: a single read then also shows the end. A file that grows
+    // meanwhile is read on to its end; a read error gives nothing rather than half a file.
+    std::string bytes(static_cast<size_t>(art.st_size) + 1, '\0');
+    size_t gelesen = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n == 0) return inhalt;
-        if (n > 0)
-            inhalt.append(puffer, static_cast<size_t>(n));
-        else if (errno != EINTR)
-            return std::nullopt;
+        const size_t gewollt = bytes.size() - gelesen;
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, gewollt);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += static_cast<size_t>(n);
+        // A regular file gives less than asked for only at its end.
+        if (static_cast<size_t>(n) < gewollt) break;
+        if (gelesen == bytes.size()) bytes.resize(bytes.size() * 2);
     }
+    bytes.resize(gelesen);
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {

@@ -1,8 +1,8 @@
 #include "resources/LumoDLL.h"
 
 #include "platform/Programmordner.h"
-#include "resources/Lumoformat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -15,10 +15,34 @@ void Fehlt(const std::string& datei, int32_t id) {
     if (gemeldet.insert({datei, id}).second)
         std::fprintf(stderr, "Tarvo: Bild %d fehlt in %s\n", id, datei.c_str());
 }
+
+// The game and the tutorial use two containers; a few more cover the tests' folders.
+constexpr size_t Offenhalten = 4;
 } // namespace
 
+std::shared_ptr<const lumo::Containerdatei> LumoDLL::Container(const std::string& RessourceFile) {
+    const auto stand = lumo::StandVon(RessourceFile);
+    std::lock_guard lock(sperre_);
+    auto it =
+        std::find_if(offen_.begin(), offen_.end(), [&](const auto& o) { return o.first == RessourceFile; });
+    if (it != offen_.end() && it->second->Stand() == stand) {
+        std::rotate(offen_.begin(), it, it + 1);
+        return offen_.front().second;
+    }
+    if (it != offen_.end()) offen_.erase(it);
+    offen_.insert(offen_.begin(),
+                  {RessourceFile, std::make_shared<const lumo::Containerdatei>(RessourceFile)});
+    if (offen_.size() > Offenhalten) offen_.pop_back();
+    return offen_.front().second;
+}
+
+void LumoDLL::Schließen() {
+    std::lock_guard lock(sperre_);
+    offen_.clear();
+}
+
 std::string LumoDLL::LumoString(const std::string& RessourceFile, int32_t ID) {
-    auto eintrag = lumo::EintragLesen(std::filesystem::path(RessourceFile), ID);
+    auto eintrag = Container(RessourceFile)->EintragLesen(ID);
     if (!eintrag) {
         Fehlt(RessourceFile, ID);
         return {};

@@ -1,11 +1,18 @@
 #pragma once
 // The picture-container reader: one entry of a container by its id, as text, as a file or as a
-// picture. Pictures are decoded from memory; no scratch file is written for them.
+// picture. Pictures are decoded from memory; no scratch file is written for them. Each container
+// is opened once and its directory indexed; an entry is then one read at its position.
+
+#include "resources/Lumoformat.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 class LumoDLL {
 public:
@@ -18,6 +25,18 @@ public:
     // The same as an image, for callers without a screen.
     QImage LumoImage(const std::string& RessourceFile, int32_t ID);
     std::string Version() const { return "1.2"; }
+
+    // The container of that file, opened at its first use and kept. A file that has changed on
+    // disk since (another size, time stamp or file under the name) is opened anew; holders of the
+    // old one keep its file open until they let it go.
+    std::shared_ptr<const lumo::Containerdatei> Container(const std::string& RessourceFile);
+    // Closes the kept containers; the next lookup opens its file again.
+    void Schließen();
+
+private:
+    std::mutex sperre_;
+    std::vector<std::pair<std::string, std::shared_ptr<const lumo::Containerdatei>>>
+        offen_; // last used first
 };
 
 // The program-wide reader.

@@ -1,7 +1,11 @@
 #include "resources/Lumoformat.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumo {
 
@@ -80,20 +84,36 @@ struct Speicherquelle {
     }
 };
 
-// Reads parts of a file by 1-based position.
-struct Dateiquelle {
-    std::ifstream ein;
-    int64_t größe = 0;
-    explicit Dateiquelle(const std::filesystem::path& datei) : ein(datei, std::ios::binary | std::ios::ate) {
-        if (ein) größe = static_cast<int64_t>(ein.tellg());
+// A fixed-width id key: "#" and nine digits; nothing for any other text.
+std::optional<int32_t> Schlüsselid(std::string_view e) {
+    const std::string_view ziffern = e.substr(1, 9);
+    if (e.front() != '#' || ziffern.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return static_cast<int32_t>(*Dezimal(ziffern));
+}
+
+int64_t Nanosekunden(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+Dateistand StandAus(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size), Nanosekunden(st.st_mtim), Nanosekunden(st.st_ctim)};
+}
+
+// n bytes from the 1-based position, or nothing when the file holds fewer there.
+std::optional<std::string> Lesen(int fd, int64_t pos, int64_t n) {
+    std::string bytes(static_cast<size_t>(n), '\0');
+    int64_t gelesen = 0;
+    while (gelesen < n) {
+        const ssize_t r =
+            ::pread(fd, bytes.data() + gelesen, static_cast<size_t>(n - gelesen), pos - 1 + gelesen);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return std::nullopt;
+        gelesen += r;
     }
-    std::optional<std::string> operator()(int64_t pos, int64_t n) {
-        std::string bytes(static_cast<size_t>(n), '\0');
-        ein.seekg(pos - 1);
-        if (!ein.read(bytes.data(), n)) return std::nullopt;
-        return bytes;
-    }
-};
+    return bytes;
+}
 
 } // namespace
 
@@ -102,28 +122,71 @@ std::optional<std::string> EintragLesen(std::string_view c, int32_t id) {
     return Suchen(speicher, static_cast<int64_t>(c.size()), id);
 }
 
-// Reads only the count, the directory and the item, not the whole container.
 std::optional<std::string> EintragLesen(const std::filesystem::path& container, int32_t id) {
-    Dateiquelle datei(container);
-    if (!datei.ein) return std::nullopt;
-    return Suchen(datei, datei.größe, id);
+    return Containerdatei(container).EintragLesen(id);
 }
 
-std::optional<std::string> VerzeichnisPrüfen(const std::filesystem::path& container,
-                                             const std::vector<int32_t>& ids) {
-    Dateiquelle datei(container);
-    if (!datei.ein) return "Die Datei kann nicht gelesen werden.";
-    auto verzeichnis = VerzeichnisLesen(datei, datei.größe);
-    if (!verzeichnis)
+std::optional<Dateistand> StandVon(const std::filesystem::path& datei) {
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0) return std::nullopt;
+    return StandAus(st);
+}
+
+Containerdatei::Containerdatei(const std::filesystem::path& datei)
+    : fd_(::open(datei.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+    stand_ = StandAus(st);
+    größe_ = static_cast<int64_t>(st.st_size);
+    auto quelle = [this](int64_t pos, int64_t n) { return Lesen(fd_, pos, n); };
+    const auto verzeichnis = VerzeichnisLesen(quelle, größe_);
+    if (!verzeichnis) return;
+    verzeichnislesbar_ = true;
+    index_.reserve(verzeichnis->size() / Eintragslänge);
+    for (size_t k = 0; k < verzeichnis->size(); k += Eintragslänge) {
+        const std::string_view e = std::string_view(*verzeichnis).substr(k, Eintragslänge);
+        const auto id = Schlüsselid(e);
+        if (!id) continue;
+        const auto bereich = Eintragsbereich(e, größe_);
+        index_.push_back({*id, bereich ? bereich->start : 0, bereich ? bereich->länge : -1});
+    }
+    // The lookup takes the first entry of an id: a stable sort keeps it ahead of later ones.
+    std::stable_sort(index_.begin(), index_.end(),
+                     [](const Fundstelle& a, const Fundstelle& b) { return a.id < b.id; });
+    index_.erase(std::unique(index_.begin(), index_.end(),
+                             [](const Fundstelle& a, const Fundstelle& b) { return a.id == b.id; }),
+                 index_.end());
+}
+
+Containerdatei::~Containerdatei() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+const Containerdatei::Fundstelle* Containerdatei::Finden(int32_t id) const {
+    const auto it = std::lower_bound(index_.begin(), index_.end(), id,
+                                     [](const Fundstelle& f, int32_t i) { return f.id < i; });
+    return it != index_.end() && it->id == id ? &*it : nullptr;
+}
+
+std::optional<std::string> Containerdatei::EintragLesen(int32_t id) const {
+    const Fundstelle* f = Finden(id);
+    if (!f || f->länge < 0) return std::nullopt;
+    // A file cut short since it was opened reads as a missing item.
+    return Lesen(fd_, f->start, f->länge);
+}
+
+std::optional<std::string> VerzeichnisPrüfen(const Containerdatei& datei, const std::vector<int32_t>& ids) {
+    if (!datei.Geöffnet()) return "Die Datei kann nicht gelesen werden.";
+    if (!datei.VerzeichnisLesbar())
         return "Ihr Verzeichnis am Dateiende ist unlesbar oder länger als die Datei; vermutlich ist die "
                "Datei "
                "unvollständig.";
     std::vector<int32_t> fehlen;
     for (int32_t id : ids) {
-        auto e = EintragSuchen(*verzeichnis, id);
+        const auto* e = datei.Finden(id);
         if (!e) {
             fehlen.push_back(id);
-        } else if (!Eintragsbereich(*e, datei.größe)) {
+        } else if (e->länge < 0) {
             return "Der Eintrag von Bild " + std::to_string(id) + " liegt nicht innerhalb der Datei.";
         }
     }
@@ -134,6 +197,11 @@ std::optional<std::string> VerzeichnisPrüfen(const std::filesystem::path& conta
     return std::nullopt;
 }
 
+std::optional<std::string> VerzeichnisPrüfen(const std::filesystem::path& container,
+                                             const std::vector<int32_t>& ids) {
+    return VerzeichnisPrüfen(Containerdatei(container), ids);
+}
+
 std::vector<int32_t> Verzeichnis(std::string_view c) {
     std::vector<int32_t> ids;
     Speicherquelle speicher{c};
@@ -141,10 +209,8 @@ std::vector<int32_t> Verzeichnis(std::string_view c) {
     if (!verzeichnis) return ids;
     for (size_t k = 0; k < verzeichnis->size(); k += Eintragslänge) {
         std::string_view e = std::string_view(*verzeichnis).substr(k, Eintragslänge);
-        // Only an id the lookup's key can match: "#" and nine digits.
-        const std::string_view ziffern = e.substr(1, 9);
-        if (e.front() != '#' || ziffern.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        ids.push_back(static_cast<int32_t>(*Dezimal(ziffern)));
+        // Only an id the lookup's key can match.
+        if (const auto id = Schlüsselid(e)) ids.push_back(*id);
     }
     return ids;
 }

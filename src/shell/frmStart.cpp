@@ -3,7 +3,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "platform/Host.h"
-#include "resources/Lumoformat.h"
+#include "resources/LumoDLL.h"
 #include "shell/Firmenliste.h"
 #include "shell/Startdateien.h"
 #include "shell/frmMenü.h"
@@ -51,7 +51,9 @@ void frmStart::Timer_Timer() {
 
     if (auto fehlt = FehlendePflichtdatei()) return Abbrechen(FehlendeDateiText(*fehlt), FehlendeDateiTitel);
     // Only the directory is read: a picture that is there but cannot be decoded keeps its placeholder.
-    if (auto grund = lumo::VerzeichnisPrüfen(Pfad("tarvo.lumo"), BenötigteBilder()))
+    // The container stays open for the pictures that follow.
+    if (auto grund =
+            lumo::VerzeichnisPrüfen(*lumoDLL().Container(Pfad("tarvo.lumo").string()), BenötigteBilder()))
         return Abbrechen(ContainerFehlerText(Pfad("tarvo.lumo"), *grund), ContainerFehlerTitel);
     // A company list with fewer than five different names would let the menu draw for ever.
     const Firmenprüfung firmen = FirmenlisteLesen();

@@ -38,9 +38,19 @@ Bildknopf::Bildknopf(QWidget* parent) : Klickfeld({}, parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+const QPixmap& Bildknopf::Gelesen(int id) {
+    auto it = bilder_.find(id);
+    if (it == bilder_.end()) it = bilder_.emplace(id, lumoDLL().LumoPicture(TutorialLumo(), id)).first;
+    return it->second;
+}
+
+void Bildknopf::Vorladen(std::initializer_list<int> ids) {
+    for (int id : ids) Gelesen(id);
+}
+
 void Bildknopf::Bild(int id) {
     bild_ = id;
-    const QPixmap bild = lumoDLL().LumoPicture(TutorialLumo(), id);
+    const QPixmap& bild = Gelesen(id);
     setPixmap(bild);
     // A picture that cannot be read leaves the button empty at its laid-out size, still clickable.
     if (!bild.isNull()) resize(bild.size());

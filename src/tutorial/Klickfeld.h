@@ -5,7 +5,10 @@
 // label keeps the pointer until the button is released, wherever it goes meanwhile.
 
 #include <QLabel>
+#include <QPixmap>
 #include <functional>
+#include <initializer_list>
+#include <map>
 
 namespace tutorial {
 
@@ -27,15 +30,21 @@ private:
     QColor farbe_;
 };
 
-// An image button: a picture of Tutorial.lumo, read anew at every change, at its own size.
+// An image button: a picture of Tutorial.lumo at its own size. Each picture is read and decoded
+// once and kept, as the pointer changes the picture at every move.
 class Bildknopf : public Klickfeld {
 public:
     explicit Bildknopf(QWidget* parent);
     void Bild(int id);
     int Bild() const { return bild_; }
+    // Reads the button's pictures now, so that no pointer move waits for the file.
+    void Vorladen(std::initializer_list<int> ids);
 
 private:
+    const QPixmap& Gelesen(int id);
+
     int bild_ = 0;
+    std::map<int, QPixmap> bilder_;
 };
 
 } // namespace tutorial

@@ -78,6 +78,8 @@ Rollfenster::Rollfenster(QWidget* rahmen, int innenBreite, int innenHöhe, int s
 
 void Rollfenster::Form_Load() {
     rollen.StartTop = rollen.Top = InnenTop;
+    imgHoch->Vorladen({10, 11, 12});
+    imgRunter->Vorladen({13, 14, 15});
     imgHoch->Bild(10);
     imgRunter->Bild(13);
     Timer->start();

@@ -4,7 +4,6 @@
 #include "platform/Host.h"
 #include "platform/Programmordner.h"
 #include "resources/LumoDLL.h"
-#include "resources/Lumoformat.h"
 #include "tutorial/Klickfeld.h"
 #include "tutorial/Seite.h"
 #include "tutorial/Tutorial.h"
@@ -132,6 +131,10 @@ std::array<Klickfeld*, 6> frmHaupt::Menüeinträge() const {
 void frmHaupt::Form_Load() {
     // Without the game's container the menu stands on black.
     picHaupt->setPixmap(lumoDLL().LumoPicture(TarvoLumo(), 36));
+    // Normal, pointed at, pressed.
+    imgZurück->Vorladen({1, 2, 3});
+    imgEnde->Vorladen({4, 5, 6});
+    imgWeiter->Vorladen({7, 8, 9});
     imgZurück->Bild(1);
     imgEnde->Bild(4);
     imgWeiter->Bild(7);
@@ -264,8 +267,8 @@ std::vector<int> frmHaupt::OffeneSeiten() const {
 
 bool ContainerPrüfen() {
     const auto datei = plattform::Datei("Tutorial.lumo");
-    const auto inhalt = plattform::DateiLesen(datei);
-    if (inhalt && !lumo::Verzeichnis(*inhalt).empty()) return true;
+    // Opened once here; the pages read their pictures from it.
+    if (lumoDLL().Container(datei.string())->Anzahl() > 0) return true;
     plattform::host().Meldung(
         "Die Datei " + datei.string() +
             " konnte nicht gefunden oder nicht gelesen werden. Diese wird zum Ausführen des "

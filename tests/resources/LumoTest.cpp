@@ -121,6 +121,52 @@ TEST_F(Lumo, BadContainersGiveAnEmptyResult) {
     EXPECT_EQ(lumo::EintragLesen(std::string_view(c), 0), "null");
 }
 
+TEST_F(Lumo, TheOpenedContainerFindsWhatTheDirectorySearchFinds) {
+    // The file's index against the search through the directory text: the first entry of an id
+    // counts, also when it is the broken one, and the order of the ids does not matter.
+    const std::string schlecht = Eintrag("000000036", "0000000001", "0000009999");
+    const std::string abc = Eintrag("000000036", "0000000001", "0000000004");
+    const std::string bild = Eintrag("000000036", "0000000006", "0000000010");
+    const std::string sieben = Eintrag("000000007", "0000000004", "0000000006");
+    const std::string verzeichnisse[] = {
+        abc + bild + "         2",     bild + abc + "         2",    schlecht + abc + "         2",
+        abc + schlecht + "         2", sieben + bild + "         2", bild + sieben + abc + "         3",
+    };
+    for (const std::string& v : verzeichnisse) {
+        const std::string c = "abc--Bild" + v;
+        const std::string pfad = Container(c, "fall.lumo");
+        lumoDLL().Schließen();
+        const lumo::Containerdatei datei(pfad);
+        for (int32_t id : {7, 36}) {
+            const auto erwartet = lumo::EintragLesen(std::string_view(c), id);
+            EXPECT_EQ(datei.EintragLesen(id), erwartet) << v << " id " << id;
+            EXPECT_EQ(lumoDLL().LumoString(pfad, id), erwartet.value_or("")) << v << " id " << id;
+            EXPECT_EQ(lumo::VerzeichnisPrüfen(datei, {id}).has_value(), !erwartet) << v << " id " << id;
+        }
+    }
+}
+
+TEST_F(Lumo, AContainerIsOpenedOnceAndAnewWhenItChangesOnDisk) {
+    const std::string pfad = Container(lumo::ContainerBauen({{36, "alt"}}));
+    EXPECT_EQ(lumoDLL().LumoString(pfad, 36), "alt");
+    const auto offen = lumoDLL().Container(pfad);
+    EXPECT_EQ(lumoDLL().Container(pfad), offen);
+
+    // Another size.
+    Container(lumo::ContainerBauen({{36, "neu"}, {37, "x"}}));
+    EXPECT_EQ(lumoDLL().LumoString(pfad, 36), "neu");
+    EXPECT_NE(lumoDLL().Container(pfad), offen);
+    // The same size, put in place as another file.
+    ordner.Schreiben("neu.lumo", lumo::ContainerBauen({{36, "neo"}, {37, "y"}}));
+    std::filesystem::rename(ordner / "neu.lumo", pfad);
+    EXPECT_EQ(lumoDLL().LumoString(pfad, 37), "y");
+    // Gone, and back.
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(lumoDLL().LumoString(pfad, 36), "");
+    Container(lumo::ContainerBauen({{36, "wieder"}}));
+    EXPECT_EQ(lumoDLL().LumoString(pfad, 36), "wieder");
+}
+
 TEST_F(Lumo, AMissingContainerOrAFolderGivesAnEmptyResult) {
     EXPECT_EQ(lumoDLL().LumoString((ordner / "fehlt.lumo").string(), 36), "");
     std::filesystem::create_directory(ordner / "Ordner.lumo");

@@ -30,9 +30,10 @@ std::string Bild(int id, int mehr = 0) {
     return bytes.toStdString();
 }
 
-std::string TutorialContainer(int idMitAndererGröße = 0) {
+std::string TutorialContainer(int idMitAndererGröße = 0, int ohne = 0) {
     std::vector<std::pair<int32_t, std::string>> e;
-    for (int id = 1; id <= 15; ++id) e.push_back({id, Bild(id, id == idMitAndererGröße ? 30 : 0)});
+    for (int id = 1; id <= 15; ++id)
+        if (id != ohne) e.push_back({id, Bild(id, id == idMitAndererGröße ? 30 : 0)});
     return lumo::ContainerBauen(e);
 }
 
@@ -183,13 +184,18 @@ TEST_F(Startmenü, StripButtonsFollowThePointer) {
     }
 }
 
-TEST_F(Startmenü, ButtonPicturesAreReadAnewAndAMissingOneLeavesTheButtonInPlace) {
+TEST_F(Startmenü, ButtonPicturesAreReadOnceAndAMissingOneLeavesTheButtonInPlace) {
+    ordner.Schreiben("Tutorial.lumo", TutorialContainer(0, 8));
     Starten();
+    // The pictures were read at the start: what the file holds later reaches no button.
     ordner.Schreiben("Tutorial.lumo", TutorialContainer(5));
     Bewegen(f->imgEnde);
-    EXPECT_EQ(f->imgEnde->size(), QSize(75, 55)); // picture 5 as it is now in the file
-
+    EXPECT_EQ(f->imgEnde->size(), QSize(45, 25));
     std::filesystem::remove(ordner / "Tutorial.lumo");
+    Bewegen(f.get());
+    EXPECT_EQ(f->imgEnde->size(), QSize(44, 24));
+    EXPECT_FALSE(f->imgEnde->pixmap().isNull());
+
     const QRect vorher = f->imgWeiter->geometry();
     Bewegen(f->imgWeiter);
     EXPECT_EQ(f->imgWeiter->Bild(), 8);
