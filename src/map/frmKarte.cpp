@@ -194,12 +194,11 @@ void frmKarte::Form_Load() {
 }
 
 void frmKarte::Form_Unload(int&) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     laufzeit().ÜbersichtSchließen = 1;
     forms::Unload<frmÜbersicht>();
     laufzeit().ÜbersichtSchließen = 0;
     GleisfelderZählen(spiel());
-    forms::Normalzeiger();
 }
 
 bool frmKarte::Form_KeyDown(int KeyCode, int Shift) {
@@ -271,12 +270,11 @@ void frmKarte::Scrollschritt(Scrollrichtung r) {
 }
 
 void frmKarte::Springen(int32_t XPosLO, int32_t YPosLO) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (ansicht.Springen(XPosLO, YPosLO, SprungErzwingen == 1)) {
         fraBilder->update();
         ÜbersichtNachführen();
     }
-    forms::Normalzeiger();
 }
 
 // The overview's frame follows the view while the overview is shown; a hidden or closed overview

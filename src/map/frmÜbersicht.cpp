@@ -128,17 +128,15 @@ frmÜbersicht::frmÜbersicht() : forms::Form(forms::Rahmen::Werkzeug) {
 }
 
 void frmÜbersicht::Form_Load() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (laufzeit().ÜbersichtNachführen == 1) {
         forms::Unload(*this);
-        forms::Normalzeiger();
         return;
     }
     hintergrund_ = lumoDLL().LumoPicture(TarvoLumo(), 36);
     forms::ObenHalten(*this);
     Zeichnen();
     Zentrieren(*this);
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::Zeichnen() {
@@ -252,17 +250,15 @@ bool frmÜbersicht::Form_KeyDown(int KeyCode, int Shift) {
 void frmÜbersicht::optÜbersichtskarte_Click() {
     if (spiel().Feindverteilung != 1) return;
     spiel().Feindverteilung = 0;
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zeichnen();
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::optFeindverteilung_Click() {
     if (spiel().Feindverteilung != 0) return;
     spiel().Feindverteilung = 1;
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zeichnen();
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::picÜbersicht_MouseMove(int px, int py) {

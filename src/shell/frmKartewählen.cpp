@@ -153,13 +153,12 @@ void frmKartewählen::AuswahlÜbernehmen() {
 }
 
 void frmKartewählen::KarteninfoAnzeigen() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     AuswahlÜbernehmen();
     if (auto größe = KartengrößeSuchen(spiel().Kartenname)) {
         lblB->setText(QString::fromStdString(größe->Breite));
         lblH->setText(QString::fromStdString(größe->Höhe));
     }
-    forms::Normalzeiger();
 }
 
 bool frmKartewählen::KarteLesen() {
@@ -173,24 +172,23 @@ bool frmKartewählen::KarteLesen() {
 }
 
 void frmKartewählen::cmdÜbersichtanzeigen_Click() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
         plattform::HilfeZeigen("Keine Karte angewählt");
-        forms::Normalzeiger();
         return;
     }
     if (!KarteLesen()) return;
     laufzeit().Übersichtsaufruf = 0;
-    forms::Normalzeiger();
+    sanduhr.Ende();
     plattform::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
     forms::Show<frmÜbersicht>();
 }
 
 void frmKartewählen::cmdKartestarten_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
@@ -208,7 +206,6 @@ void frmKartewählen::cmdKartestarten_Click() {
             forms::Unload(*this);
         }
     }
-    forms::Normalzeiger();
 }
 
 void frmKartewählen::cmdZurück_Click() {

@@ -88,22 +88,20 @@ void frmPunktewertung::Timer_Timer() {
 }
 
 void frmPunktewertung::cmdFertig_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     for (int k = 1; k <= Kategorien; ++k)
         Zähler[k]->setText(QString::fromStdString(plattform::Text(Punkte[k])));
     Timer->stop();
     lblSumme->setText(QString::fromStdString(Punktetext + (BonusMarke == 1 ? " (Bonus)" : "")));
-    forms::Normalzeiger();
 }
 
 void frmPunktewertung::cmdDrucken_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     plattform::Druckauftrag auftrag;
     auftrag.Titel = "Punktewertung";
     const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     auftrag.Zeilen = PunktewertungDrucktext(Punkte, datum.toStdString());
     forms::Ausdrucken(auftrag);
-    forms::Normalzeiger();
 }
 
 void frmPunktewertung::Picture_Click(int k) {
@@ -119,9 +117,8 @@ void frmPunktewertung::cmdOK_Click() {
 void frmPunktewertung::Form_Unload(int&) {
     // The name question runs its own event loop, in which the count-up must not go on.
     Timer->stop();
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zählung.Zurücksetzen();
     std::string name = plattform::NamenErfragen();
     PunktezeileAnhängen(Punktezeile(Gesamtpunkte(Punkte), name, BonusMarke == 1));
-    forms::Normalzeiger();
 }

@@ -1,7 +1,9 @@
-// What the player sees of the shared window conventions: button colours, the title bar, German dialogs.
+// What the player sees of the shared window conventions: button colours, the title bar, German dialogs,
+// the hourglass.
 
 #include "Testumgebung.h"
 
+#include "forms/Fenstergrund.h"
 #include "forms/Form.h"
 #include "forms/QtHost.h"
 #include "forms/Register.h"
@@ -14,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -139,4 +142,33 @@ TEST(DeutscheDialoge, MessageBoxesAndTheInputBoxSpeakGerman) {
     EXPECT_EQ(datei->labelText(QFileDialog::Accept), "Speichern");
     EXPECT_EQ(datei->labelText(QFileDialog::Reject), "Abbrechen");
     EXPECT_TRUE(forms::DeutscheTexteLaden()) << "Qt's own German texts (qt6-translations-l10n)";
+}
+
+TEST(Sanduhrzeit, EveryWayOutLeavesTheNormalPointer) {
+    {
+        const forms::Sanduhrzeit sanduhr;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(forms::SanduhrAktiv());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    EXPECT_THROW(
+        {
+            const forms::Sanduhrzeit sanduhr;
+            throw std::runtime_error("Abbruch");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(forms::SanduhrAktiv());
+
+    // Ended before a message: what the scope sets after that is no longer its business.
+    {
+        forms::Sanduhrzeit sanduhr;
+        sanduhr.Ende();
+        EXPECT_FALSE(forms::SanduhrAktiv());
+        forms::Sanduhr();
+    }
+    EXPECT_TRUE(forms::SanduhrAktiv());
+    forms::Normalzeiger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
