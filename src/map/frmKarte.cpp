@@ -1,5 +1,6 @@
 #include "map/frmKarte.h"
 
+#include "forms/Bildfeld.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
@@ -19,7 +20,6 @@
 #include "state/Spielzustand.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
@@ -29,23 +29,6 @@ QGroupBox* Rahmen(QWidget* eltern, const QString& titel, int left, int top, int 
     forms::Platzieren(r, left, top, breite, höhe);
     return r;
 }
-
-// A rail tool: a picture that answers a click.
-class Werkzeugbild : public QLabel {
-public:
-    Werkzeugbild(std::function<void()> klick, QWidget* eltern) : QLabel(eltern), klick_(std::move(klick)) {
-        setAlignment(Qt::AlignCenter);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) klick_();
-    }
-
-private:
-    std::function<void()> klick_;
-};
 
 // The strips around the view: the pointer there is over no field.
 class Randwache : public QObject {
@@ -115,7 +98,11 @@ frmKarte::frmKarte() {
     const char* tipps[] = {"Gleis (oben) setzen", "Gleis (unten) setzen", "Gleis (rechts) setzen",
                            "Gleis (links) setzen"};
     for (int i = 0; i < 4; ++i) {
-        picGleis[i] = new Werkzeugbild([this, i] { picGleis_Click(i); }, gleise);
+        auto* werkzeug = new forms::Bildfeld(gleise);
+        werkzeug->BeiKlick([this, i] { picGleis_Click(i); });
+        werkzeug->setAlignment(Qt::AlignCenter);
+        werkzeug->setCursor(Qt::PointingHandCursor);
+        picGleis[i] = werkzeug;
         forms::Platzieren(picGleis[i], 120 + 1140 * i, 30, 1020, 1020);
         picGleis[i]->setToolTip(tipps[i]);
     }

@@ -1,8 +1,9 @@
 // What the player sees of the shared window conventions: button colours, the title bar, German dialogs,
-// the hourglass.
+// the hourglass, the clickable picture.
 
 #include "Testumgebung.h"
 
+#include "forms/Bildfeld.h"
 #include "forms/Fenstergrund.h"
 #include "forms/Form.h"
 #include "forms/QtHost.h"
@@ -31,6 +32,15 @@ public:
         FlächeTwips(3000, 1500);
     }
     forms::Schaltfläche* knopf[2];
+};
+
+class Loslasszähler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        anzahl += e->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
 };
 
 class frmTitel : public forms::Form {
@@ -171,4 +181,31 @@ TEST(Sanduhrzeit, EveryWayOutLeavesTheNormalPointer) {
     EXPECT_TRUE(forms::SanduhrAktiv());
     forms::Normalzeiger();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Bildfeld, HandlersGetButtonAndPlaceAndAReleaseNobodyAnswersGoesToTheWindow) {
+    QWidget fläche;
+    fläche.resize(200, 200);
+    Loslasszähler fenster;
+    fläche.installEventFilter(&fenster);
+    auto* bild = new forms::Bildfeld(&fläche);
+    bild->setGeometry(10, 10, 50, 50);
+    QStringList log;
+    bild->BeiKlick([&] { log << "Klick"; });
+    bild->BeiDrücken([&](Qt::MouseButton b, QPoint p) {
+        log << QString("Drücken %1 %2,%3").arg(b).arg(p.x()).arg(p.y());
+    });
+    bild->BeiBewegung([&](QPoint p) { log << QString("Bewegung %1,%2").arg(p.x()).arg(p.y()); });
+    fläche.show();
+
+    QTest::mouseClick(bild, Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseClick(bild, Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseMove(bild, QPoint(7, 8));
+    EXPECT_EQ(log, (QStringList{"Drücken 2 3,4", "Klick", "Drücken 1 5,6", "Bewegung 7,8"}));
+    EXPECT_EQ(fenster.anzahl, 2);
+
+    bild->BeiLoslassen([&](Qt::MouseButton b) { log << QString("Los %1").arg(b); });
+    QTest::mouseClick(bild, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(log.last(), "Los 2");
+    EXPECT_EQ(fenster.anzahl, 2);
 }
