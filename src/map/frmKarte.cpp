@@ -161,11 +161,10 @@ void frmKarte::Form_Load() {
     if (s.Kartenbreite == 15 && s.Kartenhöhe == 10) {
         for (QRadioButton* o : {optSchnell, optMittel, optLangsam}) o->setEnabled(false);
     } else {
-        KarteLädt = 1;
+        plattform::Zeitweise lädt(KarteLädt, 1);
         if (s.ScrollSchritt == 98) optLangsam->setChecked(true);
         if (s.ScrollSchritt == 480) optMittel->setChecked(true);
         if (s.ScrollSchritt == 960) optSchnell->setChecked(true);
-        KarteLädt = 0;
     }
 
     for (int i = 0; i < 4; ++i) picGleis[i]->setPixmap(lumoDLL().LumoPicture(TarvoLumo(), 51 + i));
@@ -308,9 +307,8 @@ void frmKarte::BauauftragLeeren() {
 void frmKarte::Scrollgeschwindigkeit(int16_t schritt) {
     if (KarteLädt == 1) return;
     spiel().ScrollSchritt = schritt;
-    SprungErzwingen = 1;
+    plattform::Zeitweise erzwingen(SprungErzwingen, 1);
     Springen(std::max(1, ansicht.X()), std::max(1, ansicht.Y()));
-    SprungErzwingen = 0;
 }
 
 void frmKarte::optSchnell_Click() {

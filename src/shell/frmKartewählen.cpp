@@ -120,18 +120,16 @@ void frmKartewählen::Form_Unload(int&) {
 
 void frmKartewählen::lstSK_Click() {
     if (ListenAbgleich == 0) {
-        ListenAbgleich = 1;
+        plattform::Zeitweise abgleich(ListenAbgleich, 1);
         lstSkK->clearSelection();
-        ListenAbgleich = 0;
     }
     KarteninfoAnzeigen();
 }
 
 void frmKartewählen::lstSkK_Click() {
     if (ListenAbgleich == 0) {
-        ListenAbgleich = 1;
+        plattform::Zeitweise abgleich(ListenAbgleich, 1);
         lstSK->clearSelection();
-        ListenAbgleich = 0;
     }
     KarteninfoAnzeigen();
 }
