@@ -1,5 +1,7 @@
 #include "forms/Auftragsregler.h"
 
+#include "platform/Zeitweise.h"
+
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <algorithm>
@@ -38,11 +40,7 @@ Auftragsregler::Auftragsregler(QWidget* eltern) : QSlider(Qt::Horizontal, eltern
     setTracking(true);
     QObject::connect(this, &QSlider::valueChanged, [this] {
         if (still_ || imLauf_ || !handler_) return;
-        imLauf_ = true;
-        struct Ende {
-            bool& lauf;
-            ~Ende() { lauf = false; }
-        } ende{imLauf_};
+        plattform::Zeitweise lauf(imLauf_, true);
         handler_();
     });
 }
@@ -73,17 +71,13 @@ void Auftragsregler::BeiÄnderung(std::function<void()> handler) {
 }
 
 void Auftragsregler::Value(int64_t wert) {
-    const bool vorher = still_;
-    still_ = true;
+    plattform::Zeitweise still(still_, true);
     setValue(AufInt(wert));
-    still_ = vorher;
 }
 
 void Auftragsregler::Max(int64_t höchst) {
-    const bool vorher = still_;
-    still_ = true;
+    plattform::Zeitweise still(still_, true);
     setMaximum(AufInt(höchst));
-    still_ = vorher;
     TicksAnpassen();
 }
 

@@ -4,6 +4,7 @@
 #include "forms/Fensterbau.h"
 #include "forms/Form.h"
 #include "forms/Register.h"
+#include "platform/Zeitweise.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -260,10 +261,7 @@ bool QtHost::Drucken(const plattform::Druckauftrag& a) {
 
 void QtHost::ModalZeigen(Form& fenster) {
     // The window outlives the loop even when its own handler closes it.
-    struct Halten {
-        Halten() { ++Handlertiefe(); }
-        ~Halten() { --Handlertiefe(); }
-    } halten;
+    plattform::Zeitweise tiefe(Handlertiefe(), Handlertiefe() + 1);
     QEventLoop schleife;
     QObject::connect(&fenster, &Form::Verborgen, &schleife, &QEventLoop::quit);
     fenster.setWindowModality(Qt::ApplicationModal);

@@ -2,15 +2,14 @@
 // The command button of the old runtime in its graphical style: it draws its own background colour,
 // an optional picture and its caption, so that the colour feedback shows on every desktop.
 
+#include "forms/Fenstergrund.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace forms {
 
-inline const QColor Hellgrün{0, 255, 0};
-inline const QColor Hellrot{255, 0, 0};
-inline const QColor Hellgelb{255, 255, 0};
 inline const QColor Knopfgrau{192, 192, 192};
 
 class Schaltfläche : public QPushButton {

@@ -2,6 +2,7 @@
 
 #include "main/Fensterdienste.h"
 #include "main/Meldungslog.h"
+#include "platform/Zeitweise.h"
 #include "savegame/Code.h"
 #include "services/Listendateien.h"
 #include "services/Meldungen.h"
@@ -94,11 +95,7 @@ void LaufLine::Bewegen() {
 
 bool LaufLine::Tick(Meldungen& ListLauf, Fensterdienste& fenster) {
     if (imTick_) return false;
-    imTick_ = true;
-    struct Ende {
-        bool& flag;
-        ~Ende() { flag = false; }
-    } ende{imTick_};
+    plattform::Zeitweise imTick(imTick_, true);
 
     auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Append);
     if (!log) return false;

@@ -92,22 +92,20 @@ void frmBMa::MeldungenLaden() {
 }
 
 void frmBMa::cmdAktualisieren_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     MeldungenLaden();
-    forms::Normalzeiger();
 }
 
 void frmBMa::cmdBMl_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     MeldungslogLeeren();
     rtfMeldungen->clear();
     lstMeldungen->clear();
     lblAdbM->setText("0");
-    forms::Normalzeiger();
 }
 
 void frmBMa::cmdBMd_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     const bool sortiert = optSortiert->isChecked();
     std::vector<std::string> zeilen;
     if (sortiert) {
@@ -121,7 +119,6 @@ void frmBMa::cmdBMd_Click() {
     auftrag.Titel = "Bisherige Meldungen";
     auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());
     forms::Ausdrucken(auftrag);
-    forms::Normalzeiger();
 }
 
 void frmBMa::cmdOK_Click() {
@@ -129,10 +126,9 @@ void frmBMa::cmdOK_Click() {
 }
 
 void frmBMa::optSortiert_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     rtfMeldungen->hide();
     lstMeldungen->show();
-    forms::Normalzeiger();
 }
 
 void frmBMa::optUnsortiert_Click() {

@@ -79,10 +79,6 @@ private:
 
 } // namespace
 
-void Klickbeschriftung::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && klick_) klick_();
-}
-
 void Kartenbild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -102,10 +98,6 @@ void Kartenbild::paintEvent(QPaintEvent*) {
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     const int rand = Minikartenlage::RandPixel;
     if (!Bild.isNull()) p.drawImage(rand, rand, Bild);
-}
-
-void Kartenbild::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && klick_) klick_();
 }
 
 frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(HauptfensterdiensteFür(*this)) {
@@ -193,7 +185,8 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     cmdLaden->setToolTip("Spiel laden");
     cmdKarte = Rotknopf(f, {}, 13440, 4320, 1935, 2295, false);
     cmdKarte->setEnabled(false);
-    picKarte = new Kartenbild(f, [this] { picKarte_Click(); });
+    picKarte = new Kartenbild(f);
+    picKarte->BeiKlick([this] { picKarte_Click(); });
     forms::Platzieren(picKarte, 13560, 4440, 1695, 1695);
     picKarte->setCursor(Qt::PointingHandCursor);
     fraKarte = new QWidget(f);
@@ -208,13 +201,14 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     // Bottom: the stock panel and the ticker.
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
         const Lagerware& w = Lagerwaren[i];
-        Lagerbilder[i] = new Klickbeschriftung(f, [this, w] { Lagerbild_Click(w.ware); });
+        Lagerbilder[i] = new forms::Bildfeld(f);
+        Lagerbilder[i]->BeiKlick([this, w] { Lagerbild_Click(w.ware); });
         forms::Platzieren(Lagerbilder[i], w.Left, LagerbildTop, LagerbildSeite, LagerbildSeite);
         Lagerbilder[i]->setAlignment(Qt::AlignCenter);
         Lagerbilder[i]->setObjectName(QString("pic") + w.Name);
         const auto nahrung = NahrungsartVon(w.ware);
-        Lagerzahlen[i] = new Klickbeschriftung(
-            f, nahrung ? std::function<void()>([this, n = *nahrung] { Nahrungszahl_Click(n); }) : nullptr);
+        Lagerzahlen[i] = new forms::Bildfeld(f);
+        if (nahrung) Lagerzahlen[i]->BeiKlick([this, n = *nahrung] { Nahrungszahl_Click(n); });
         Deckend(Lagerzahlen[i]);
         forms::Platzieren(Lagerzahlen[i], w.Left, LagerzahlTop, LagerbildSeite, LagerzahlHöhe);
         Lagerzahlen[i]->setAlignment(Qt::AlignCenter);
@@ -318,8 +312,7 @@ void frmHaupt::Form_Load() {
     cmdSpeichern->Bild(Containerbild(7));
     cmdLaden->Bild(Containerbild(5));
 
-    const QPixmap handbild = Containerbild(201);
-    const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
+    const QCursor hand = forms::Handzeiger();
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
         Lagerbilder[i]->setPixmap(Containerbild(Warenbild(Lagerwaren[i].ware)));
         Lagerbilder[i]->setCursor(hand);

@@ -4,6 +4,7 @@
 // and the way back to the main menu. Its ticker shows the game's message queue (meldungen()); other
 // windows refresh it by name through forms::Auffrischen and never touch its controls.
 
+#include "forms/Bildfeld.h"
 #include "forms/Form.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Schaltfläche.h"
@@ -26,32 +27,15 @@ class Fensterdienste;
 class LaufLineAnzeige;
 struct Rundenkontext;
 
-// A label that answers a click of the left mouse button (goods pictures, food labels).
-class Klickbeschriftung : public QLabel {
-public:
-    Klickbeschriftung(QWidget* eltern, std::function<void()> klick)
-        : QLabel(eltern), klick_(std::move(klick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    std::function<void()> klick_;
-};
-
 // The mini map's picture: a sunken border around one pixel per field, drawn from its image on every
 // repaint, so it survives being covered.
-class Kartenbild : public QWidget {
+class Kartenbild : public forms::Bildfeld {
 public:
-    Kartenbild(QWidget* eltern, std::function<void()> klick) : QWidget(eltern), klick_(std::move(klick)) {}
+    explicit Kartenbild(QWidget* eltern) : forms::Bildfeld(eltern) {}
     QImage Bild;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    std::function<void()> klick_;
 };
 
 // The main window's controls, named as the window's design names them. Only the window itself and its
@@ -96,8 +80,8 @@ struct frmHauptSteuerelemente {
     QWidget* fraKarte;
 
     // The stock panel in its order (Lagerwaren): pic<Ware> and lbl<Ware>.
-    std::array<Klickbeschriftung*, 19> Lagerbilder{};
-    std::array<Klickbeschriftung*, 19> Lagerzahlen{};
+    std::array<forms::Bildfeld*, 19> Lagerbilder{};
+    std::array<forms::Bildfeld*, 19> Lagerzahlen{};
 
     QMenu* mnuH;
     QMenu* mnuBMa;

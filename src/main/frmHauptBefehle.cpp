@@ -42,12 +42,11 @@ constexpr std::nullptr_t NochKeinFenster = nullptr;
 // ---- Departments ----
 
 void frmHaupt::AbteilungÖffnen(Abteilung k, const std::function<bool()>& zeigen) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (zeigen && zeigen() && spiel().AbteilungBesucht[k] != 1) {
         spiel().AbteilungBesucht[k] = 1;
         imgHaupt[Nr(k)]->setPixmap(Containerbild(202));
     }
-    forms::Normalzeiger();
 }
 
 void frmHaupt::AbteilungsmarkenZeigen() {
@@ -93,15 +92,13 @@ void frmHaupt::cmdStatistik_Click() {
 // ---- Help, About, keys and menus ----
 
 void frmHaupt::cmdHilfeInhalt_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     plattform::HilfeZeigen("Inhalt");
-    forms::Normalzeiger();
 }
 
 void frmHaupt::cmdHilfeIndex_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     plattform::HilfeZeigen("Index");
-    forms::Normalzeiger();
 }
 
 void frmHaupt::cmdInfo_Click() {
@@ -117,15 +114,13 @@ void frmHaupt::mnuHilfe2_Click() {
 }
 
 void frmHaupt::mnuInfo_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Show<frmInfo>();
-    forms::Normalzeiger();
 }
 
 void frmHaupt::mnuBisherigeMeldungenanzeigen_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Show<frmBMa>();
-    forms::Normalzeiger();
 }
 
 bool frmHaupt::Form_KeyDown(int KeyCode, int Shift) {
@@ -145,11 +140,10 @@ void frmHaupt::txt_MouseUp() {
 }
 
 void frmHaupt::picKarte_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     // Closed and shown again, so that the map window starts afresh at the field (1, 1).
     forms::Unload<frmKarte>();
     forms::Show<frmKarte>();
-    forms::Normalzeiger();
 }
 
 // ---- Settings ----
@@ -194,13 +188,12 @@ void frmHaupt::TempoÜbernehmen(int tempo) {
 // ---- Save and load ----
 
 void frmHaupt::cmdSpeichern_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     SpielSpeichern();
-    forms::Normalzeiger();
 }
 
 void frmHaupt::cmdLaden_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     {
         plattform::Zeitweise läuft(laufzeit().LadenLäuft, 1);
         SpielLaden();
@@ -208,7 +201,6 @@ void frmHaupt::cmdLaden_Click() {
     // Also after a cancelled load: the running game's map and stocks are drawn anew.
     Übersichtgenerieren();
     LagerbeständeAktualisieren();
-    forms::Normalzeiger();
 }
 
 void frmHaupt::NachLadenEinstellen() {
@@ -250,10 +242,9 @@ bool frmHaupt::SpielAbbrechen() {
 }
 
 void frmHaupt::cmdZurück_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     laufzeit().Rückkehrstatus = 1;
     SpielAbbrechen();
-    forms::Normalzeiger();
 }
 
 void frmHaupt::Form_Unload(int& Cancel) {

@@ -1,5 +1,6 @@
 #include "map/frmKarte.h"
 
+#include "forms/Bildfeld.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
@@ -19,7 +20,6 @@
 #include "state/Spielzustand.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
@@ -29,23 +29,6 @@ QGroupBox* Rahmen(QWidget* eltern, const QString& titel, int left, int top, int 
     forms::Platzieren(r, left, top, breite, höhe);
     return r;
 }
-
-// A rail tool: a picture that answers a click.
-class Werkzeugbild : public QLabel {
-public:
-    Werkzeugbild(std::function<void()> klick, QWidget* eltern) : QLabel(eltern), klick_(std::move(klick)) {
-        setAlignment(Qt::AlignCenter);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) klick_();
-    }
-
-private:
-    std::function<void()> klick_;
-};
 
 // The strips around the view: the pointer there is over no field.
 class Randwache : public QObject {
@@ -115,7 +98,11 @@ frmKarte::frmKarte() {
     const char* tipps[] = {"Gleis (oben) setzen", "Gleis (unten) setzen", "Gleis (rechts) setzen",
                            "Gleis (links) setzen"};
     for (int i = 0; i < 4; ++i) {
-        picGleis[i] = new Werkzeugbild([this, i] { picGleis_Click(i); }, gleise);
+        auto* werkzeug = new forms::Bildfeld(gleise);
+        werkzeug->BeiKlick([this, i] { picGleis_Click(i); });
+        werkzeug->setAlignment(Qt::AlignCenter);
+        werkzeug->setCursor(Qt::PointingHandCursor);
+        picGleis[i] = werkzeug;
         forms::Platzieren(picGleis[i], 120 + 1140 * i, 30, 1020, 1020);
         picGleis[i]->setToolTip(tipps[i]);
     }
@@ -174,11 +161,10 @@ void frmKarte::Form_Load() {
     if (s.Kartenbreite == 15 && s.Kartenhöhe == 10) {
         for (QRadioButton* o : {optSchnell, optMittel, optLangsam}) o->setEnabled(false);
     } else {
-        KarteLädt = 1;
+        plattform::Zeitweise lädt(KarteLädt, 1);
         if (s.ScrollSchritt == 98) optLangsam->setChecked(true);
         if (s.ScrollSchritt == 480) optMittel->setChecked(true);
         if (s.ScrollSchritt == 960) optSchnell->setChecked(true);
-        KarteLädt = 0;
     }
 
     for (int i = 0; i < 4; ++i) picGleis[i]->setPixmap(lumoDLL().LumoPicture(TarvoLumo(), 51 + i));
@@ -195,12 +181,11 @@ void frmKarte::Form_Load() {
 }
 
 void frmKarte::Form_Unload(int&) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     laufzeit().ÜbersichtSchließen = 1;
     forms::Unload<frmÜbersicht>();
     laufzeit().ÜbersichtSchließen = 0;
     GleisfelderZählen(spiel());
-    forms::Normalzeiger();
 }
 
 bool frmKarte::Form_KeyDown(int KeyCode, int Shift) {
@@ -272,12 +257,11 @@ void frmKarte::Scrollschritt(Scrollrichtung r) {
 }
 
 void frmKarte::Springen(int32_t XPosLO, int32_t YPosLO) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (ansicht.Springen(XPosLO, YPosLO, SprungErzwingen == 1)) {
         fraBilder->update();
         ÜbersichtNachführen();
     }
-    forms::Normalzeiger();
 }
 
 // The overview's frame follows the view while the overview is shown; a hidden or closed overview
@@ -324,9 +308,8 @@ void frmKarte::BauauftragLeeren() {
 void frmKarte::Scrollgeschwindigkeit(int16_t schritt) {
     if (KarteLädt == 1) return;
     spiel().ScrollSchritt = schritt;
-    SprungErzwingen = 1;
+    plattform::Zeitweise erzwingen(SprungErzwingen, 1);
     Springen(std::max(1, ansicht.X()), std::max(1, ansicht.Y()));
-    SprungErzwingen = 0;
 }
 
 void frmKarte::optSchnell_Click() {

@@ -1,5 +1,6 @@
 #include "map/frmÜbersicht.h"
 
+#include "forms/Bildfeld.h"
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
@@ -13,7 +14,6 @@
 #include "state/Spielzustand.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,27 +25,6 @@ namespace {
 QColor AusRGB(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
-
-// The picture: it tells the window where the pointer is.
-class Kartenbild : public QLabel {
-public:
-    Kartenbild(frmÜbersicht* fenster, QWidget* eltern) : QLabel(eltern), fenster_(fenster) {
-        setMouseTracking(true);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override {
-        const QPointF p = e->position();
-        fenster_->picÜbersicht_MouseMove(static_cast<int>(p.x() + 0.5), static_cast<int>(p.y() + 0.5));
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        const QPointF p = e->position();
-        fenster_->picÜbersicht_MouseDown(static_cast<int>(p.x() + 0.5), static_cast<int>(p.y() + 0.5));
-    }
-
-private:
-    frmÜbersicht* fenster_;
-};
 
 // The window and the labels: the pointer over them is not over the map.
 class Zeigerwache : public QObject {
@@ -105,7 +84,11 @@ frmÜbersicht::frmÜbersicht() : forms::Form(forms::Rahmen::Werkzeug) {
     Bildbereich = new QScrollArea(Fläche());
     Bildbereich->setFrameShape(QFrame::NoFrame);
     Bildbereich->setWidgetResizable(false);
-    picÜbersicht = new Kartenbild(this, Bildbereich);
+    // The picture tells the window where the pointer is.
+    auto* bild = new forms::Bildfeld(Bildbereich);
+    bild->BeiBewegung([this](QPoint p) { picÜbersicht_MouseMove(p.x(), p.y()); });
+    bild->BeiDrücken([this](Qt::MouseButton, QPoint p) { picÜbersicht_MouseDown(p.x(), p.y()); });
+    picÜbersicht = bild;
     Bildbereich->setWidget(picÜbersicht);
     lblXAchse = new QLabel("X:", Fläche());
     lblYAchse = new QLabel("Y:", Fläche());
@@ -128,17 +111,15 @@ frmÜbersicht::frmÜbersicht() : forms::Form(forms::Rahmen::Werkzeug) {
 }
 
 void frmÜbersicht::Form_Load() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (laufzeit().ÜbersichtNachführen == 1) {
         forms::Unload(*this);
-        forms::Normalzeiger();
         return;
     }
     hintergrund_ = lumoDLL().LumoPicture(TarvoLumo(), 36);
     forms::ObenHalten(*this);
     Zeichnen();
     Zentrieren(*this);
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::Zeichnen() {
@@ -252,17 +233,15 @@ bool frmÜbersicht::Form_KeyDown(int KeyCode, int Shift) {
 void frmÜbersicht::optÜbersichtskarte_Click() {
     if (spiel().Feindverteilung != 1) return;
     spiel().Feindverteilung = 0;
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zeichnen();
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::optFeindverteilung_Click() {
     if (spiel().Feindverteilung != 0) return;
     spiel().Feindverteilung = 1;
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zeichnen();
-    forms::Normalzeiger();
 }
 
 void frmÜbersicht::picÜbersicht_MouseMove(int px, int py) {

@@ -35,10 +35,6 @@ bool Grenze::Gebrochen(int64_t wert, int64_t gebucht) const {
 }
 
 namespace {
-// a / b rounded towards minus infinity, b > 0.
-int64_t Abgerundet(int64_t a, int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 constexpr int64_t Unbegrenzt = INT64_MAX / 4;
 } // namespace
 
@@ -47,7 +43,7 @@ int64_t Grenze::Höchstwert(int64_t gebucht) const {
     int64_t höchst = Unbegrenzt;
     for (const Eingang& e : Eingangsliste()) {
         if (e.jeEinheit > 0)
-            höchst = std::min(höchst, gebucht + satz_ * Abgerundet(e.bestand, e.jeEinheit));
+            höchst = std::min(höchst, gebucht + satz_ * plattform::Abgerundet(e.bestand, e.jeEinheit));
         else if (e.bestand < 0)
             höchst = std::min(höchst, -Unbegrenzt); // short at any value
     }

@@ -1,5 +1,7 @@
 #include "platform/Programmordner.h"
 
+#include "platform/Zeilen.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -109,22 +111,10 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
 }
 
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {
-    auto inhalt = DateiLesen(d);
+    const auto inhalt = DateiLesen(d);
     if (!inhalt) return std::nullopt;
     std::vector<std::string> zeilen;
-    std::string zeile;
-    const std::string& s = *inhalt;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\r' || c == '\n') {
-            zeilen.push_back(std::move(zeile));
-            zeile.clear();
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else {
-            zeile += c;
-        }
-    }
-    if (!zeile.empty()) zeilen.push_back(std::move(zeile));
+    for (std::string_view z : ZeilenTeilen(*inhalt)) zeilen.emplace_back(z);
     return zeilen;
 }
 

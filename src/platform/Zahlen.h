@@ -20,6 +20,14 @@ constexpr int64_t Div(int64_t a, int64_t b) {
     return a / b;
 }
 
+// a / b rounded towards minus infinity and towards plus infinity; b > 0.
+constexpr int64_t Abgerundet(int64_t a, int64_t b) {
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+constexpr int64_t Aufgerundet(int64_t a, int64_t b) {
+    return a / b + (a % b > 0 ? 1 : 0);
+}
+
 // The leading number of a text (Val): leading blanks skipped, optional sign, digits, optional
 // decimal point and fraction; stops at the first other character; no number gives 0.
 double Val(std::string_view text);

@@ -1,5 +1,6 @@
 #include "savegame/Spielstandleser.h"
 
+#include "platform/Zeilen.h"
 #include "savegame/Code.h"
 #include "savegame/Spielstandformat.h"
 #include "state/Feldwert.h"
@@ -15,19 +16,6 @@ struct Abgelehnt {
     int64_t Zeile;
     std::string Grund;
 };
-
-std::vector<std::string_view> Zeilen(std::string_view text) {
-    std::vector<std::string_view> zeilen;
-    while (!text.empty()) {
-        const size_t ende = text.find('\n');
-        std::string_view zeile = text.substr(0, ende);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.push_back(zeile);
-        if (ende == std::string_view::npos) break;
-        text.remove_prefix(ende + 1);
-    }
-    return zeilen;
-}
 
 bool NurZiffern(std::string_view t) {
     for (char c : t)
@@ -47,7 +35,8 @@ template <class T> std::optional<T> GanzeZahl(std::string_view t) {
 
 class Leser {
 public:
-    Leser(std::string_view bytes, const Code& code) : zeilen_(Zeilen(bytes)), code_(code) {}
+    Leser(std::string_view bytes, const Code& code)
+        : zeilen_(plattform::ZeilenTeilen(bytes, {.CrAllein = false})), code_(code) {}
 
     int64_t Zeilennummer() const { return int64_t(nächste_) + 1; }
     // Refuses the line read last.

@@ -2,6 +2,7 @@
 
 #include "platform/Host.h"
 #include "platform/Programmordner.h"
+#include "platform/Zeitweise.h"
 #include "services/Arbeitsdateien.h"
 
 #include <string>
@@ -9,13 +10,6 @@
 namespace {
 
 bool dialogOffen = false;
-
-// Set for as long as the dialog runs, also when the program end leaves it by an exception.
-class Dialogsperre {
-public:
-    Dialogsperre() { dialogOffen = true; }
-    ~Dialogsperre() { dialogOffen = false; }
-};
 
 const std::string& Schreibfehlertext() {
     static const std::string text =
@@ -35,7 +29,8 @@ bool SchreibfehlerdialogOffen() {
 
 bool SchreibfehlerBehandeln() {
     if (dialogOffen) return false;
-    Dialogsperre sperre;
+    // Set for as long as the dialog runs, also when the program end leaves it by an exception.
+    plattform::Zeitweise sperre(dialogOffen, true);
     plattform::host().DateimanagerStarten(plattform::Programmordner().string());
     const plattform::Antwort antwort =
         plattform::host().Meldung(Schreibfehlertext(), plattform::Knöpfe::WiederholenAbbrechen,

@@ -2,27 +2,12 @@
 
 #include "platform/Programmordner.h"
 #include "platform/Zahlen.h"
+#include "platform/Zeilen.h"
 #include "state/Feldwert.h"
 
 #include <stdexcept>
 
 namespace {
-
-// Lines ended by CR LF, LF or CR; a leading byte-order mark is dropped, so that an edited file whose
-// first header hides behind one is still read.
-std::vector<std::string_view> Zeilen(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<std::string_view> zeilen;
-    size_t anfang = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        zeilen.push_back(text.substr(anfang, i - anfang));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        anfang = i + 1;
-    }
-    if (anfang < text.size()) zeilen.push_back(text.substr(anfang));
-    return zeilen;
-}
 
 bool IstKopf(std::string_view zeile) {
     return !zeile.empty() && zeile[0] == '#';
@@ -197,7 +182,9 @@ Kartenprüfung Kartenkatalog::KarteNachNummer(int n) const {
 
 Kartenkatalog Kartenkatalog::AusText(std::string_view text) {
     Kartenkatalog k;
-    auto zeilen = Zeilen(text);
+    // A leading byte-order mark is dropped, so that an edited file whose first header hides behind
+    // one is still read.
+    const auto zeilen = plattform::ZeilenTeilen(text, {.OhneBom = true});
     for (size_t i = 0; i < zeilen.size(); ++i) {
         if (!IstKopf(zeilen[i])) continue;
         Katalogeintrag e = KopfLesen(zeilen[i], static_cast<int>(i + 1));

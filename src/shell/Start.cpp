@@ -5,7 +5,6 @@
 #include "shell/frmStart.h"
 
 void Main() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Show<frmStart>();
-    forms::Normalzeiger();
 }

@@ -24,7 +24,7 @@ void frmEnde::Form_Load() {
 }
 
 void frmEnde::Timer_Timer() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     Timer->stop();
     const QPixmap haken = Containerbild(66);
     for (int i = 1; i <= 2; ++i) Image[i]->setPixmap(haken);
@@ -39,6 +39,6 @@ void frmEnde::Timer_Timer() {
     Image[2]->show();
     QCoreApplication::processEvents();
 
-    forms::Normalzeiger();
+    sanduhr.Ende();
     plattform::host().Beenden(0);
 }

@@ -67,7 +67,7 @@ frmInfo::frmInfo() : forms::Form(forms::Rahmen::Werkzeug) {
 }
 
 void frmInfo::Form_Load() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     Hintergrundbild(Containerbild(34));
     imgTarvo1->setPixmap(Containerbild(63));
     imgTarvo2->setPixmap(Containerbild(64));
@@ -76,7 +76,7 @@ void frmInfo::Form_Load() {
                         QString::number(tarvo::VersionNeben));
     lblVDLL1->setText(lblVDLL1->text() + QString::fromStdString(lumoDLL().Version()));
     lblVDLL2->setText(lblVDLL2->text() + QString::fromStdString(code().Version()));
-    forms::Normalzeiger();
+    sanduhr.Ende();
     Zentrieren(*this);
     Timer->start();
 }

@@ -120,18 +120,16 @@ void frmKartewählen::Form_Unload(int&) {
 
 void frmKartewählen::lstSK_Click() {
     if (ListenAbgleich == 0) {
-        ListenAbgleich = 1;
+        plattform::Zeitweise abgleich(ListenAbgleich, 1);
         lstSkK->clearSelection();
-        ListenAbgleich = 0;
     }
     KarteninfoAnzeigen();
 }
 
 void frmKartewählen::lstSkK_Click() {
     if (ListenAbgleich == 0) {
-        ListenAbgleich = 1;
+        plattform::Zeitweise abgleich(ListenAbgleich, 1);
         lstSK->clearSelection();
-        ListenAbgleich = 0;
     }
     KarteninfoAnzeigen();
 }
@@ -153,13 +151,12 @@ void frmKartewählen::AuswahlÜbernehmen() {
 }
 
 void frmKartewählen::KarteninfoAnzeigen() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     AuswahlÜbernehmen();
     if (auto größe = KartengrößeSuchen(spiel().Kartenname)) {
         lblB->setText(QString::fromStdString(größe->Breite));
         lblH->setText(QString::fromStdString(größe->Höhe));
     }
-    forms::Normalzeiger();
 }
 
 bool frmKartewählen::KarteLesen() {
@@ -173,24 +170,23 @@ bool frmKartewählen::KarteLesen() {
 }
 
 void frmKartewählen::cmdÜbersichtanzeigen_Click() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
         plattform::HilfeZeigen("Keine Karte angewählt");
-        forms::Normalzeiger();
         return;
     }
     if (!KarteLesen()) return;
     laufzeit().Übersichtsaufruf = 0;
-    forms::Normalzeiger();
+    sanduhr.Ende();
     plattform::Zeitweise schließen(laufzeit().ÜbersichtSchließen, 1);
     forms::Unload<frmÜbersicht>();
     forms::Show<frmÜbersicht>();
 }
 
 void frmKartewählen::cmdKartestarten_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     spiel().Kartenname.clear();
     AuswahlÜbernehmen();
     if (spiel().Kartenname.empty()) {
@@ -208,7 +204,6 @@ void frmKartewählen::cmdKartestarten_Click() {
             forms::Unload(*this);
         }
     }
-    forms::Normalzeiger();
 }
 
 void frmKartewählen::cmdZurück_Click() {

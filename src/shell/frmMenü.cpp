@@ -64,7 +64,7 @@ void frmMenü::Form_Unload(int&) {
 }
 
 void frmMenü::cmdNeu_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     NeuesSpielStartwerte(spiel(), laufzeit(), plattform::zufall());
     NeuesSpielDateienSchreiben(spiel());
     forms::Show<frmNeu>();
@@ -72,15 +72,13 @@ void frmMenü::cmdNeu_Click() {
         plattform::Zeitweise weiter(MenüWeiter, 1);
         forms::Unload(*this);
     }
-    forms::Normalzeiger();
 }
 
 void frmMenü::cmdLaden_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     SpielLaden();
     if (Tag == 1) {
         Tag = 0;
-        forms::Normalzeiger();
         return;
     }
     if (hauptfensterhaken().NachLadenZeigen) hauptfensterhaken().NachLadenZeigen();
@@ -88,13 +86,11 @@ void frmMenü::cmdLaden_Click() {
         plattform::Zeitweise weiter(MenüWeiter, 1);
         forms::Unload(*this);
     }
-    forms::Normalzeiger();
 }
 
 void frmMenü::cmdPunkte_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Show<frmPunkte>();
-    forms::Normalzeiger();
 }
 
 void frmMenü::cmdSpielbeenden_Click() {

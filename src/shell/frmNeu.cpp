@@ -59,11 +59,11 @@ void frmNeu::Form_Unload(int&) {
 }
 
 void frmNeu::cmdZufälligeKarte_Click() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     const auto katalog = KatalogLesen();
     const auto lesung = katalog ? ZufallskarteEinlesen(spiel(), *katalog, plattform::zufall()) : std::nullopt;
     if (!lesung) {
-        forms::Normalzeiger();
+        sanduhr.Ende();
         plattform::host().Meldung(katalog ? KeineSpielbareKarteText : KatalogFehlerText,
                                   plattform::Knöpfe::OK, plattform::Symbol::Ausruf, KartenfehlerTitel);
         return;
@@ -72,15 +72,13 @@ void frmNeu::cmdZufälligeKarte_Click() {
     SpielBeginnen();
     laufzeit().NeuWeiter = 1;
     forms::Unload(*this);
-    forms::Normalzeiger();
 }
 
 void frmNeu::cmdKartewählen_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     forms::Show<frmKartewählen>();
     laufzeit().NeuWeiter = 1;
     forms::Unload(*this);
-    forms::Normalzeiger();
 }
 
 void frmNeu::cmdZurück_Click() {

@@ -1,5 +1,6 @@
 #include "shell/frmPunktewertung.h"
 
+#include "forms/Bildfeld.h"
 #include "forms/Druck.h"
 #include "forms/Fensterbau.h"
 #include "forms/Hauptfenster.h"
@@ -16,20 +17,8 @@
 #include <QCursor>
 #include <QDate>
 #include <QLocale>
-#include <functional>
 
 namespace {
-
-class Wertungsbild : public QLabel {
-public:
-    Wertungsbild(QWidget* eltern, std::function<void()> klick) : QLabel(eltern), klick_(std::move(klick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { klick_(); }
-
-private:
-    std::function<void()> klick_;
-};
 
 constexpr int BildSeite = 1470;
 
@@ -42,7 +31,10 @@ frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
     for (int k = 1; k <= Kategorien; ++k) {
         const int spalte = (k - 1) / 5, zeile = (k - 1) % 5;
         const int left = 240 + spalte * 3720, top = 240 + zeile * 1590;
-        Picture[k] = new Wertungsbild(Fläche(), [this, k] { Picture_Click(k); });
+        auto* bild = new forms::Bildfeld(Fläche());
+        // Any button shows what the category values.
+        bild->BeiDrücken([this, k](Qt::MouseButton, QPoint) { Picture_Click(k); });
+        Picture[k] = bild;
         forms::Platzieren(Picture[k], left, top, BildSeite, BildSeite);
         Zähler[k] = Beschriftung(Fläche(), "0", left + BildSeite + 120, top + 487, 1695, 495);
         Zähler[k]->setFont(zahl);
@@ -64,8 +56,7 @@ frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
 
 void frmPunktewertung::Form_Load() {
     forms::Hintergrund(*this);
-    const QPixmap handbild = Containerbild(201);
-    const QCursor hand = handbild.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(handbild, 9, 1);
+    const QCursor hand = forms::Handzeiger();
     for (int k = 1; k <= Kategorien; ++k) {
         Picture[k]->setPixmap(Containerbild(KategorieVon(k).Bild));
         Picture[k]->setCursor(hand);
@@ -88,22 +79,20 @@ void frmPunktewertung::Timer_Timer() {
 }
 
 void frmPunktewertung::cmdFertig_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     for (int k = 1; k <= Kategorien; ++k)
         Zähler[k]->setText(QString::fromStdString(plattform::Text(Punkte[k])));
     Timer->stop();
     lblSumme->setText(QString::fromStdString(Punktetext + (BonusMarke == 1 ? " (Bonus)" : "")));
-    forms::Normalzeiger();
 }
 
 void frmPunktewertung::cmdDrucken_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     plattform::Druckauftrag auftrag;
     auftrag.Titel = "Punktewertung";
     const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     auftrag.Zeilen = PunktewertungDrucktext(Punkte, datum.toStdString());
     forms::Ausdrucken(auftrag);
-    forms::Normalzeiger();
 }
 
 void frmPunktewertung::Picture_Click(int k) {
@@ -119,9 +108,8 @@ void frmPunktewertung::cmdOK_Click() {
 void frmPunktewertung::Form_Unload(int&) {
     // The name question runs its own event loop, in which the count-up must not go on.
     Timer->stop();
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Zählung.Zurücksetzen();
     std::string name = plattform::NamenErfragen();
     PunktezeileAnhängen(Punktezeile(Gesamtpunkte(Punkte), name, BonusMarke == 1));
-    forms::Normalzeiger();
 }

@@ -43,7 +43,7 @@ void frmStart::Abbrechen(const std::string& text, const char* titel) {
 }
 
 void frmStart::Timer_Timer() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Timer->stop();
     const QPixmap haken = Containerbild(66);
     for (int i = 1; i <= 4; ++i) Image[i]->setPixmap(haken);
@@ -72,5 +72,4 @@ void frmStart::Timer_Timer() {
     SchrittErledigt(4);
 
     forms::Unload(*this);
-    forms::Normalzeiger();
 }

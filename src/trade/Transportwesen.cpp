@@ -41,9 +41,6 @@ int64_t Zahl(int32_t wert) {
 int64_t Stufe(const Spielzustand& s, Entwicklungsgut e) {
     return std::max<int64_t>(s.Entwicklungsstufe[e], 1);
 }
-int64_t Aufgerundet(int64_t a, int64_t b) {
-    return (a + b - 1) / b;
-}
 
 // The kind of field each good of one kind comes from.
 Abbaugebiet GebietVon(Transportgut g) {
@@ -85,7 +82,7 @@ MaximumUndRest Einfach(const Spielzustand& s, Transportgut g) {
     const int64_t t = e ? Stufe(s, *e) : 1;
     const int64_t schienen = Zahl(s.Gleisfelder[a]) * t, limit = Zahl(s.TransportLimit[a]);
     if (limit > schienen) return {schienen, 0};
-    return {limit, Aufgerundet(schienen - limit, t)};
+    return {limit, plattform::Aufgerundet(schienen - limit, t)};
 }
 
 } // namespace
@@ -110,7 +107,7 @@ Transportübersicht TransportBerechnen(const Spielzustand& s) {
             ü.UnterholzAnteil -= vomUnterholz;
             ü.WaldAnteil -= zuviel - vomUnterholz;
             m.maximum = ü.UnterholzAnteil + ü.WaldAnteil;
-            m.frei = Aufgerundet(u + d * t - m.maximum, t);
+            m.frei = plattform::Aufgerundet(u + d * t - m.maximum, t);
         } else {
             m = Einfach(s, g);
         }

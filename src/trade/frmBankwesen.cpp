@@ -201,7 +201,7 @@ void frmBankwesen::KreditZeigen() {
 }
 
 void frmBankwesen::cmdAa_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     KreditZeigen();
     // The amount is booked and announced as the whole number the field shows.
     const int64_t betrag = Betrag(txtAa->text().toStdString());
@@ -214,11 +214,10 @@ void frmBankwesen::cmdAa_Click() {
         KreditZeigen();
         forms::Auffrischen(forms::Anzeige::Geld);
     }
-    forms::Normalzeiger();
 }
 
 void frmBankwesen::cmdAz_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     KreditZeigen();
     const int64_t betrag = Betrag(txtAz->text().toStdString());
     txtAz->setText(Q(betrag));
@@ -230,20 +229,18 @@ void frmBankwesen::cmdAz_Click() {
         KreditZeigen();
         forms::Auffrischen(forms::Anzeige::Geld);
     }
-    forms::Normalzeiger();
 }
 
 void frmBankwesen::cmdKdR_Click(int Index) {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     Börsenseite& b = Börse.at(Index);
     const Kursrunde r = KursrundeLesen(b.txtKR->text().toStdString(), spiel().Runde);
     b.txtKR->setText(Q(r.Feld));
     b.txtKa->setText(Q(KursNachschlagen(static_cast<Firma>(Index + 1), r.Runde)));
-    forms::Normalzeiger();
 }
 
 void frmBankwesen::cmdKd_Click(int Index) {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     plattform::Druckauftrag auftrag;
     auftrag.Titel = "Bankwesen: Kurse";
     auftrag.Zeilen = Kursdruckzeilen(spiel(), static_cast<Firma>(Index + 1));
@@ -251,7 +248,7 @@ void frmBankwesen::cmdKd_Click(int Index) {
     auftrag.Punkte = 10;
     auftrag.RandTwips = 600;
     // Without a printer the player may save the print-out as a PDF file instead.
-    forms::Normalzeiger();
+    sanduhr.Ende();
     forms::Ausdrucken(auftrag);
 }
 

@@ -197,14 +197,14 @@ bool frmHandelsbuch::Zeigen(const std::vector<std::string>& datei) {
 }
 
 void frmHandelsbuch::cmdAnzeigen_Click() {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     const bool gefunden = Zeigen(HandelsbuchLesen());
-    forms::Normalzeiger();
+    sanduhr.Ende();
     if (!gefunden) plattform::HilfeZeigen("Handelsbucheintrag nicht gefunden");
 }
 
 void frmHandelsbuch::Suchen(int richtung) {
-    forms::Sanduhr();
+    forms::Sanduhrzeit sanduhr;
     const int32_t runde = spiel().Runde;
     // A number past either end of the turns steps as that end does; held at it, a 20-digit
     // number takes its step without passing 64 bits.
@@ -221,7 +221,7 @@ void frmHandelsbuch::Suchen(int richtung) {
     } else {
         txtR->clear();
     }
-    forms::Normalzeiger();
+    sanduhr.Ende();
     if (!gefunden) plattform::HilfeZeigen("Keine Einträge im Handelsbuch vorhanden");
 }
 
@@ -234,7 +234,7 @@ void frmHandelsbuch::cmdR_Click() {
 }
 
 void frmHandelsbuch::cmdLöschen_Click() {
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (Kastenzahl(txtR) != 0) {
         // No question and no message: the turn's records go, whether or not there were any.
         EintragLöschen(txtR->text().toStdString());
@@ -244,7 +244,6 @@ void frmHandelsbuch::cmdLöschen_Click() {
         for (QLabel* l : {lblSummeG, lblSummeV, lblSumme}) l->setText("0");
         for (QLabel* l : {lblH, lblMU, lblMS, lblZ, lblS, lblGe}) l->clear();
     }
-    forms::Normalzeiger();
 }
 
 void frmHandelsbuch::cmdOK_Click() {
@@ -253,10 +252,9 @@ void frmHandelsbuch::cmdOK_Click() {
 
 void frmHandelsbuch::Form_Unload(int&) {
     // Every way of closing the statement appends it while "Speichern" is ticked.
-    forms::Sanduhr();
+    const forms::Sanduhrzeit sanduhr;
     if (abschluss_ && CheckSpeichern->isChecked()) EintragAnhängen(*abschluss_);
     spiel().HandelsbuchSpeichern = CheckSpeichern->isChecked() ? 0 : 1;
-    forms::Normalzeiger();
 }
 
 bool frmHandelsbuch::Form_KeyDown(int KeyCode, int Shift) {

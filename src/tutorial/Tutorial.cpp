@@ -1,8 +1,5 @@
 #include "tutorial/Tutorial.h"
 
-#include "forms/Twips.h"
-
-#include <QGuiApplication>
 #include <QLabel>
 
 namespace tutorial {
@@ -22,22 +19,11 @@ QLabel* Weißtext(QWidget* parent, const QFont& schrift, const QString& text) {
     return l;
 }
 
-void Platzieren(QWidget* w, int left, int top, int breite, int höhe) {
-    w->setGeometry(forms::Px(left), forms::Px(top), forms::Px(breite), forms::Px(höhe));
-}
-
 void Einpassen(QLabel* l, bool mittig) {
     const int nötig = l->fontMetrics().horizontalAdvance(l->text()) + 4;
     if (nötig <= l->width()) return;
     const int mehr = nötig - l->width();
     l->setGeometry(l->x() - (mittig ? mehr / 2 : 0), l->y(), nötig, l->height());
-}
-
-Sanduhr::Sanduhr() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-Sanduhr::~Sanduhr() {
-    QGuiApplication::restoreOverrideCursor();
 }
 
 int16_t PlattformErmitteln() {

@@ -1,6 +1,8 @@
 #pragma once
 // The tutorial's program-wide values and what its windows share: colours, fonts, placing in twips.
+// Placing, the hourglass and the feedback colours are the game's window basics.
 
+#include "forms/Fenstergrund.h"
 #include "tutorial/Schrift.h"
 
 #include <QColor>
@@ -18,29 +20,19 @@ struct Werte {
 Werte& werte();
 
 // The pointer feedback of labels: normal, under the pointer, pressed.
-inline const QColor Hellrot{255, 0, 0};
-inline const QColor Gelb{255, 255, 0};
-inline const QColor Hellgrün{0, 255, 0};
+using forms::Hellgrün;
+using forms::Hellrot;
+inline const QColor& Gelb = forms::Hellgelb;
 inline const QColor Weiß{255, 255, 255};
 
 // A label in white with no handlers: the pointer passes through it to what lies below.
 QLabel* Weißtext(QWidget* parent, const QFont& schrift, const QString& text = {});
 
-// Places a control in its parent, in twips.
-void Platzieren(QWidget* w, int left, int top, int breite, int höhe);
+using forms::Platzieren;
 
 // Widens a one-line label (about its centre, or to the right) when its text needs more room than
 // its box: the boxes were made for the old font, and a wider face must not cut a title.
 void Einpassen(QLabel* l, bool mittig = true);
-
-// The wait pointer for the whole screen while it lives.
-class Sanduhr {
-public:
-    Sanduhr();
-    ~Sanduhr();
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The platform id of the old version call. Linux counts as the NT family (2): no window of the
 // tutorial is kept on top.

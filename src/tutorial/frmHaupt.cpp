@@ -198,11 +198,11 @@ void frmHaupt::imgEnde_Click() {
 frmHaupt::~frmHaupt() = default;
 
 void frmHaupt::imgWeiter_Click() {
-    Sanduhr warten;
+    const forms::Sanduhrzeit warten;
     Vorwärts(werte().Seite, *this);
 }
 void frmHaupt::imgZurück_Click() {
-    Sanduhr warten;
+    const forms::Sanduhrzeit warten;
     Rückwärts(werte().Seite, *this);
 }
 void frmHaupt::lblZzM_Click() {

@@ -1,7 +1,10 @@
-// What the player sees of the shared window conventions: button colours, the title bar, German dialogs.
+// What the player sees of the shared window conventions: button colours, the title bar, German dialogs,
+// the hourglass, the clickable picture.
 
 #include "Testumgebung.h"
 
+#include "forms/Bildfeld.h"
+#include "forms/Fenstergrund.h"
 #include "forms/Form.h"
 #include "forms/QtHost.h"
 #include "forms/Register.h"
@@ -21,6 +24,7 @@
 void PrintTo(const QColor& c, std::ostream* os) {
     *os << c.name().toStdString();
 }
+#include <stdexcept>
 
 namespace {
 
@@ -46,6 +50,15 @@ public:
         FlächeTwips(1500, 600);
     }
     forms::Schaltfläche* knopf;
+};
+
+class Loslasszähler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        anzahl += e->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
 };
 
 class frmTitel : public forms::Form {
@@ -237,4 +250,60 @@ TEST(DeutscheDialoge, MessageBoxesAndTheInputBoxSpeakGerman) {
     EXPECT_EQ(datei->labelText(QFileDialog::Accept), "Speichern");
     EXPECT_EQ(datei->labelText(QFileDialog::Reject), "Abbrechen");
     EXPECT_TRUE(forms::DeutscheTexteLaden()) << "Qt's own German texts (qt6-translations-l10n)";
+}
+
+TEST(Sanduhrzeit, EveryWayOutLeavesTheNormalPointer) {
+    {
+        const forms::Sanduhrzeit sanduhr;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(forms::SanduhrAktiv());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    EXPECT_THROW(
+        {
+            const forms::Sanduhrzeit sanduhr;
+            throw std::runtime_error("Abbruch");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(forms::SanduhrAktiv());
+
+    // Ended before a message: what the scope sets after that is no longer its business.
+    {
+        forms::Sanduhrzeit sanduhr;
+        sanduhr.Ende();
+        EXPECT_FALSE(forms::SanduhrAktiv());
+        forms::Sanduhr();
+    }
+    EXPECT_TRUE(forms::SanduhrAktiv());
+    forms::Normalzeiger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Bildfeld, HandlersGetButtonAndPlaceAndAReleaseNobodyAnswersGoesToTheWindow) {
+    QWidget fläche;
+    fläche.resize(200, 200);
+    Loslasszähler fenster;
+    fläche.installEventFilter(&fenster);
+    auto* bild = new forms::Bildfeld(&fläche);
+    bild->setGeometry(10, 10, 50, 50);
+    QStringList log;
+    bild->BeiKlick([&] { log << "Klick"; });
+    bild->BeiDrücken([&](Qt::MouseButton b, QPoint p) {
+        log << QString("Drücken %1 %2,%3").arg(b).arg(p.x()).arg(p.y());
+    });
+    bild->BeiBewegung([&](QPoint p) { log << QString("Bewegung %1,%2").arg(p.x()).arg(p.y()); });
+    fläche.show();
+
+    QTest::mouseClick(bild, Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseClick(bild, Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseMove(bild, QPoint(7, 8));
+    EXPECT_EQ(log, (QStringList{"Drücken 2 3,4", "Klick", "Drücken 1 5,6", "Bewegung 7,8"}));
+    EXPECT_EQ(fenster.anzahl, 2);
+
+    bild->BeiLoslassen([&](Qt::MouseButton b) { log << QString("Los %1").arg(b); });
+    QTest::mouseClick(bild, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(log.last(), "Los 2");
+    EXPECT_EQ(fenster.anzahl, 2);
 }

@@ -27,6 +27,24 @@ TEST(Zahlen, IntUndGanzzahlteilung) {
     EXPECT_EQ(Div(-7, 2), -3);
 }
 
+TEST(Zahlen, GanzzahlteilungAbUndAufgerundet) {
+    struct Fall {
+        int64_t a, b, ab, auf;
+    } fälle[] = {{7, 2, 3, 4},
+                 {-7, 2, -4, -3},
+                 {6, 3, 2, 2},
+                 {-6, 3, -2, -2},
+                 {0, 5, 0, 0},
+                 {1, 5, 0, 1},
+                 {-1, 5, -1, 0},
+                 {INT64_MIN, 3, INT64_MIN / 3 - 1, INT64_MIN / 3},
+                 {INT64_MAX, 2, INT64_MAX / 2, INT64_MAX / 2 + 1}};
+    for (auto f : fälle) {
+        EXPECT_EQ(Abgerundet(f.a, f.b), f.ab) << f.a << " / " << f.b;
+        EXPECT_EQ(Aufgerundet(f.a, f.b), f.auf) << f.a << " / " << f.b;
+    }
+}
+
 // Out of range the cast would be undefined; the ends must come out on the right side so that a
 // later Auf16/Auf32 saturates towards the sign of the text.
 TEST(Zahlen, RundenUndIntAnDenGrenzen) {
