@@ -1,5 +1,6 @@
 #include "forms/Auftragsregler.h"
 
+#include "platform/Zahlen.h"
 #include "platform/Zeitweise.h"
 
 #include <QPainter>
@@ -104,7 +105,7 @@ void Auftragsregler::TicksAnpassen() {
     if (spanne / abstand <= MeisteTicks)
         setTickInterval(tickabstand_);
     else
-        setTickInterval(static_cast<int>((spanne + MeisteTicks - 1) / MeisteTicks));
+        setTickInterval(static_cast<int>(plattform::Aufgerundet(spanne, MeisteTicks)));
 }
 
 } // namespace forms
