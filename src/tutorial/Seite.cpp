@@ -2,6 +2,7 @@
 
 #include "forms/Twips.h"
 #include "resources/LumoDLL.h"
+#include "tutorial/Bildvorrat.h"
 #include "tutorial/Seitentabelle.h"
 #include "tutorial/Tutorial.h"
 
@@ -82,11 +83,12 @@ Seite::Seite(int nummer, QWidget* rahmen)
     linien->setGeometry(rect());
 }
 
-void Seite::Form_Load() {
+void Seite::Form_Load(Bildvorrat* vorrat) {
     // Plattform is 2 here: an embedded page lies over the start menu as it is, topmost or not.
     for (size_t i = 0; i < img.size(); ++i) {
         const int id = daten_.bilder[i].id;
-        const QPixmap bild = lumoDLL().LumoPicture(TutorialLumo(), id);
+        const QPixmap bild =
+            vorrat ? QPixmap::fromImage(vorrat->Bild(id)) : lumoDLL().LumoPicture(TutorialLumo(), id);
         QLabel* element = img[i];
         if (!bild.isNull()) {
             element->setPixmap(bild);

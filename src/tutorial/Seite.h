@@ -10,14 +10,16 @@ class QLabel;
 
 namespace tutorial {
 
+class Bildvorrat;
 struct Seitendaten;
 
 class Seite : public QWidget {
 public:
     Seite(int nummer, QWidget* rahmen);
 
-    // Reads the page's pictures from Tutorial.lumo, at every visit anew.
-    void Form_Load();
+    // Reads the page's pictures from Tutorial.lumo, at every visit anew; from the pictures decoded
+    // ahead where the frame keeps them.
+    void Form_Load(Bildvorrat* vorrat = nullptr);
     int Nummer() const { return nummer_; }
 
     QLabel* lbl = nullptr;    // the title, lbl(n)

@@ -239,11 +239,12 @@ void frmHaupt::lblBeschreibung_Click() {
 void frmHaupt::SeiteÖffnen(int n) {
     if (auto offen = seiten_.find(n); offen != seiten_.end()) return offen->second->raise();
     auto seite = std::make_unique<Seite>(n, this);
-    seite->Form_Load();
+    seite->Form_Load(&bildvorrat_);
     seite->show();
     seite->raise();
     Line1->raise(); // the strip's edge stays whole below the page
     seiten_[n] = std::move(seite);
+    bildvorrat_.UmSeite(n);
 }
 void frmHaupt::SeiteSchließen(int n) {
     seiten_.erase(n);

@@ -2,6 +2,7 @@
 // The tutorial's frame window: the start menu on the game's background picture above, the strip
 // with the back, end and forward buttons and "Zurück zum Menü" below.
 
+#include "tutorial/Bildvorrat.h"
 #include "tutorial/Navigation.h"
 
 #include <QWidget>
@@ -84,6 +85,7 @@ private:
     void ZurückZeigen(bool sichtbar) override;
     void WeiterZeigen(bool sichtbar) override;
 
+    Bildvorrat bildvorrat_; // before the pages: they are made from it
     std::map<int, std::unique_ptr<Seite>> seiten_;
 
     // Sets the three buttons to their pictures and "Zurück zum Menü" to its colour.

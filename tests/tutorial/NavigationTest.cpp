@@ -183,6 +183,26 @@ TEST_F(Rahmen, PagesOfSeveralPicturesReadThemInOrder) {
         EXPECT_EQ(s->img[i]->pixmap().toImage().pixelColor(0, 0).red(), 112 + i);
 }
 
+// The neighbours of a shown page have their pictures decoded ahead: a step onto one shows the
+// same pictures, in order, and a picture the container lacks is still told in its place.
+TEST_F(Rahmen, PicturesDecodedAheadAreThoseOfTheNeighbour) {
+    ordner.Schreiben("Tutorial.lumo", Container(0, 152));
+    tutorial::werte().Seite = 9;
+    f->imgWeiter_Click(); // 10, its neighbour 11 decoded ahead
+    f->imgWeiter_Click();
+    const tutorial::Seite* s = f->Seitenfenster(11);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->img.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->img[i]->pixmap().toImage().pixelColor(0, 0).red(), 112 + i);
+
+    tutorial::werte().Seite = 47;
+    f->imgWeiter_Click(); // 48, its neighbour 49 ahead
+    f->imgWeiter_Click();
+    const tutorial::Seite* ohne = f->Seitenfenster(49);
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->img[0]->text().toStdString(), "Bild 152 fehlt in Tutorial.lumo");
+}
+
 TEST_F(Rahmen, APictureMissingFromTheContainerIsToldInItsPlace) {
     ordner.Schreiben("Tutorial.lumo", Container(0, 152));
     tutorial::werte().Seite = 48;

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +20,31 @@
 
 namespace {
 
-std::string Png(const QImage& bild) {
+std::string Kodiert(const QImage& bild, const char* format) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG")) throw std::runtime_error("PNG nicht erzeugt");
+    if (!bild.save(&puffer, format)) throw std::runtime_error(std::string(format) + " nicht erzeugt");
     return bytes.toStdString();
+}
+
+std::string Png(const QImage& bild) {
+    return Kodiert(bild, "PNG");
+}
+
+// The menu's background is decoded on the way to the first window: stored raw it takes a tenth of
+// the time for 0.9 MB more. Only an opaque picture, as the raw format keeps no alpha.
+constexpr int32_t Startbilder[] = {35};
+
+bool Deckend(const QImage& bild) {
+    const QImage mitAlpha = bild.convertToFormat(QImage::Format_ARGB32);
+    return mitAlpha.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32) == mitAlpha;
+}
+
+std::string Eintrag(int32_t id, const QImage& bild) {
+    if (std::ranges::find(Startbilder, id) != std::end(Startbilder) && Deckend(bild))
+        return Kodiert(bild.convertToFormat(QImage::Format_RGB32), "PPM");
+    return Png(bild);
 }
 
 std::vector<std::pair<int32_t, std::string>> AlleEinträge() {
@@ -33,7 +53,7 @@ std::vector<std::pair<int32_t, std::string>> AlleEinträge() {
         const QImage bild = Bild(e);
         if (bild.width() != e.breite || bild.height() != e.höhe)
             throw std::runtime_error("Bild " + std::to_string(e.id) + " hat die falsche Größe");
-        einträge.push_back({e.id, Png(bild)});
+        einträge.push_back({e.id, Eintrag(e.id, bild)});
     }
     for (int32_t wert : AlleFeldwerte()) einträge.push_back({wert, Png(Kachel(wert))});
     return einträge;
