@@ -1,12 +1,14 @@
 // The save-file reader: a refused file names a line inside it and a reason; an accepted one has a
-// valid map and reads back unchanged once written out again.
+// valid map, and its state and lists read back unchanged once written out again.
 
 #include "Fuzzhilfe.h"
 
+#include "platform/Zahlen.h"
 #include "savegame/Code.h"
 #include "savegame/Spielstandleser.h"
 #include "savegame/Spielstandschreiber.h"
 #include "state/Feldwert.h"
+#include "state/Spielzustand.h"
 
 #include <algorithm>
 
@@ -25,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t größe) {
         for (int32_t y = 1; y <= s.Kartenhöhe; ++y)
             Prüfen(IstFeldwert(s.Kartenfelder[x][y]), "ein Feld ohne Feldwert");
     const Spielstandlesung wieder = SpielstandLesen(SpielstandText(s, lesung.Stand->Listen, code()), code());
-    Prüfen(wieder && wieder.Stand->Listen == lesung.Stand->Listen,
-           "geschrieben und gelesen ein anderer Spielstand");
+    Prüfen(static_cast<bool>(wieder), "geschrieben und nicht wieder lesbar");
+    // The names lose their outer blanks on the way; everything else comes back as it was.
+    Spielzustand erwartet = s;
+    erwartet.Kartenname = plattform::Trim(erwartet.Kartenname);
+    for (std::string& name : erwartet.Firmennamen) name = plattform::Trim(name);
+    Prüfen(wieder.Stand->Zustand == erwartet, "geschrieben und gelesen ein anderer Zustand");
+    Prüfen(wieder.Stand->Listen == lesung.Stand->Listen, "geschrieben und gelesen andere Listen");
     return 0;
 }

@@ -2,14 +2,25 @@
 
 #include "forms/Fensterbau.h"
 #include "forms/Form.h"
+#include "forms/QtHost.h"
 #include "forms/Register.h"
 #include "forms/Tasten.h"
 #include "platform/Zeitweise.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
+#include <QTextEdit>
 
 namespace forms {
+
+void DeutschEinstellen() {
+    // The game speaks German on any desktop: dates, numbers and Qt's own dialogs.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DeutscheTexteLaden();
+}
 
 void AnwendungEinrichten(QApplication& anwendung) {
     anwendung.setQuitOnLastWindowClosed(false);
@@ -19,6 +30,7 @@ void AnwendungEinrichten(QApplication& anwendung) {
     // style-hint fallback would take a much wider face and cut the captions short.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     anwendung.setFont(Schrift("MS Sans Serif", 8.25));
+    DeutschEinstellen();
 }
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
@@ -36,13 +48,44 @@ bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
     return verbraucht;
 }
 
+namespace {
+
+// Held down, Enter would press a button or OK again with every repeat: the window it opens closes at
+// once and opens anew. A text editor of several lines keeps its repeated Enter.
+bool DrücktKnopf(const QKeyEvent& taste, QObject* empfänger) {
+    switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !qobject_cast<QTextEdit*>(empfänger) && !qobject_cast<QPlainTextEdit*>(empfänger);
+    case Qt::Key_Space:
+        return qobject_cast<QAbstractButton*>(empfänger) != nullptr;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Anwendung::Wiederholt(const QKeyEvent& taste) const {
+    // The keyboard repeats a held key as a release and a press of the same moment; Qt marks the pair
+    // only when it reads both at once, which a busy program often does not.
+    return taste.isAutoRepeat() || (taste.timestamp() != 0 && losgelassen_.taste == taste.key() &&
+                                    losgelassen_.zeit == taste.timestamp());
+}
+
 bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyRelease) {
+        const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+        losgelassen_ = {taste.key(), taste.timestamp()};
+    }
     if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
+        const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+        const bool wiederholt = Wiederholt(taste);
+        if (wiederholt && DrücktKnopf(taste, empfänger)) return true;
         auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
         if (fenster && fenster->Geladen()) {
-            const auto& taste = *static_cast<QKeyEvent*>(ereignis);
             const Taste t = Tastencode(taste);
-            plattform::Zeitweise wiederholt(TasteWiederholt(), taste.isAutoRepeat());
+            plattform::Zeitweise wiederholtZeigen(TasteWiederholt(), wiederholt);
             if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;
         }
     }

@@ -25,17 +25,24 @@ public:
     int Value() const { return value(); }
     void Max(int64_t höchst);
     int Max() const { return maximum(); }
-    void SmallChange(int schritt) { setSingleStep(schritt); }
-    void LargeChange(int schritt) { setPageStep(schritt); }
-    void TickFrequency(int abstand) { setTickInterval(abstand); }
+    void SmallChange(int schritt);
+    void LargeChange(int schritt);
+    // The ticks asked for; a maximum that would give more than a few hundred gets wider ones.
+    void TickFrequency(int abstand);
     void Enabled(bool an) { setEnabled(an); }
 
     // The booked amount.
     int32_t Tag() const { return tag_; }
     void Tag(int32_t gebucht) { tag_ = gebucht; }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
+    void TicksAnpassen();
+
     std::function<void()> handler_;
+    int tickabstand_ = 0; // as asked; 0: the style's own choice from the steps
     int32_t tag_ = 0;
     bool still_ = false;  // code is setting the slider
     bool imLauf_ = false; // the handler runs

@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPlainTextEdit>
@@ -17,7 +20,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -129,6 +135,38 @@ std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, 
     return d->textValue().toStdString();
 }
 
+namespace {
+
+// Qt's file list writes sizes and dates in the desktop's language, not in the program's.
+class DeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !dateien) return QIdentityProxyModel::data(index, role);
+        const QModelIndex quelle = mapToSource(index);
+        const QLocale deutsch;
+        if (index.column() == Größenspalte && !dateien->isDir(quelle))
+            return deutsch.formattedDataSize(dateien->size(quelle));
+        if (index.column() == Datumsspalte)
+            return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int Größenspalte = 1;
+    static constexpr int Datumsspalte = 3;
+};
+
+// "*.sav" gives "sav": a name typed without it is completed before the dialog looks for the file,
+// so that an existing one is asked about under either spelling.
+QString Endung(const std::string& filter) {
+    const auto treffer = QRegularExpression(R"(\*\.(\w+))").match(Q(filter));
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
+}
+
+} // namespace
+
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
                                           const std::string& filter, const std::string& titel) {
     const QString überschrift = !titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden";
@@ -136,6 +174,17 @@ std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ord
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (speichern) d->setDefaultSuffix(Endung(filter));
+    d->setProxyModel(new DeutscheDateiliste(d.get()));
+    // Wide enough that size, type and date stand whole beside a name of some length.
+    d->resize(820, 500);
+    if (auto* liste = d->findChild<QTreeView*>("treeView")) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (auto* teilung = d->findChild<QSplitter*>("splitter")) teilung->setSizes({150, 670});
     d->setLabelText(QFileDialog::Accept, speichern ? "Speichern" : "Öffnen");
     d->setLabelText(QFileDialog::Reject, "Abbrechen");
     d->setLabelText(QFileDialog::LookIn, "Suchen in:");

@@ -2,7 +2,7 @@
 
 #include "industry/Zweivorrat.h"
 #include "platform/Auftragsregel.h"
-#include "services/Meldungen.h"
+#include "services/Bestellung.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
@@ -100,19 +100,13 @@ Auftragslauf AuftragBuchen(Spielzustand& s, Meldungen& ListLauf, Auftragsart a, 
     const std::span<const plattform::Grenze> liste(grenzen.data(), n);
 
     int32_t& bestellt = Auftragsmenge(s, a);
-    const plattform::Abstufung stufe = plattform::Abstufen(
-        {std::clamp<int64_t>(wunsch, 0, höchst), gebucht, bestellt, plattform::Untergrenze::Null}, liste);
+    const plattform::Abstufung stufe = Bestellen(liste, bestellt, std::clamp<int64_t>(wunsch, 0, höchst),
+                                                 gebucht, plattform::Untergrenze::Null, r.Zeile, ListLauf);
     Auftragslauf lauf;
-    lauf.wert = static_cast<int32_t>(stufe.wert);
+    lauf.wert = bestellt;
     lauf.geändert = stufe.geändert;
     for (size_t i = 0; i < n; ++i)
         if (stufe.Markiert(i)) lauf.linien |= Linie(linien[i]);
-    if (stufe.geändert) ListLauf.Dazu(r.Zeile, stufe.wert);
-    bestellt = lauf.wert;
-
-    plattform::Buchen(liste, stufe.buchen);
-    const int64_t faser = r.Faser ? r.Zutaten[0].je * stufe.buchen : 0;
-    if (faser > 0) Entnehmen(Fasern(s), faser);
-    if (faser < 0) Zurückgeben(Fasern(s), -faser);
+    if (r.Faser) Buchen(Fasern(s), r.Zutaten[0].je * stufe.buchen);
     return lauf;
 }

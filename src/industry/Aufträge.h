@@ -45,9 +45,10 @@ struct Auftragsregel {
     // The first input is textile fibre: Baumwolle and Wolle count as one stock, booked by the mill's
     // choice of fibre.
     bool Faser = false;
-    std::optional<Fabrik> Kapazität;    // the slider's Max; none: the capitol's fixed 2
-    std::optional<Auftragsart> Nachbar; // the other slider of a window whose two orders share it
-    int LinieKapazität = 0;             // the shared capacity's marker line
+    std::optional<Fabrik> Kapazität = std::nullopt; // the slider's Max; none: the capitol's fixed 2
+    std::optional<Auftragsart> Nachbar =
+        std::nullopt;       // the other slider of a window whose two orders share it
+    int LinieKapazität = 0; // the shared capacity's marker line
 };
 
 const Auftragsregel& RegelVon(Auftragsart a);

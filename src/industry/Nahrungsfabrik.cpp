@@ -1,8 +1,9 @@
 #include "industry/Nahrungsfabrik.h"
 
 #include "industry/Zweivorrat.h"
-#include "services/Meldungen.h"
-#include "services/Sättigung.h"
+#include "platform/Auftragsregel.h"
+#include "platform/Zahlen.h"
+#include "services/Bestellung.h"
 #include "state/Spielzustand.h"
 
 #include <algorithm>
@@ -52,28 +53,29 @@ Nahrungsstart NahrungsfabrikStarten(const Spielzustand& s, Startart art) {
     return start;
 }
 
-Nahrungslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
+Auftragslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
                            int64_t max) {
     int64_t v = std::clamp<int64_t>(wunsch, 0, std::max<int64_t>(max, 0));
     // An odd order of a damaged save may be its own Max: then it stays odd.
     if (v % 2 != 0 && v + 1 <= max) ++v;
-    Nahrungslauf lauf;
-    // The Max was fixed at opening; other windows may have spent labour or food since.
-    const int64_t frei = NahrungspaareFrei(s);
-    if (v > gebucht + 2 * frei) {
-        lauf.linien = FehlendeNahrungszutaten(s, (v - gebucht + 1) / 2);
-        v = gebucht + 2 * frei;
-    }
-    const int64_t d = v - gebucht;
-    Dazu(s.VerfügbareArbeitskräfte, -d);
-    Dazu(s.Lagerbestand[Ware::Getreide], -d);
-    Dazu(s.Lagerbestand[Ware::Obst], -(d / 2));
-    if (d > 0) Entnehmen(FischOderFleisch(s), d / 2);
-    if (d < 0) Zurückgeben(FischOderFleisch(s), -d / 2);
+    // The Max was fixed at opening; other windows may have spent labour or food since. Marker lines
+    // 1 to 4 in this order; Fisch and Fleisch are one stock, booked below by the factory's choice.
+    const plattform::Grenze grenzen[] = {
+        plattform::Grenze::Paarweise({plattform::Von(s.VerfügbareArbeitskräfte, 2)}),
+        plattform::Grenze::Paarweise({plattform::Von(s.Lagerbestand[Ware::Getreide], 2)}),
+        plattform::Grenze::Paarweise({plattform::Von(s.Lagerbestand[Ware::Obst], 1)}),
+        plattform::Grenze::Paarweise(
+            {plattform::Bestand(int64_t{s.Lagerbestand[Ware::Fisch]} + s.Lagerbestand[Ware::Fleisch], 1)})};
     int32_t& bestellt = s.Fabrikproduktion[Fabrikprodukt::Nahrungsmittel];
-    lauf.wert = static_cast<int32_t>(v);
-    lauf.geändert = bestellt != lauf.wert;
-    if (lauf.geändert) ListLauf.Dazu(Nahrungsmittelzeile, lauf.wert);
-    bestellt = lauf.wert;
+    const plattform::Abstufung a = Bestellen(grenzen, bestellt, v, gebucht, plattform::Untergrenze::Gebucht,
+                                             Nahrungsmittelzeile, ListLauf);
+    Buchen(FischOderFleisch(s), a.buchen / 2);
+    Auftragslauf lauf;
+    lauf.wert = bestellt;
+    lauf.geändert = a.geändert;
+    // Only a raise held back shows what is short.
+    if (a.wert < v)
+        for (size_t i = 0; i < std::size(grenzen); ++i)
+            if (a.Markiert(i)) lauf.linien |= Linie(static_cast<int>(i) + 1);
     return lauf;
 }

@@ -32,14 +32,9 @@ struct Nahrungsstart {
 // The start-up's four cases by the free pairs and the order. A loaded game shows its order as booked.
 Nahrungsstart NahrungsfabrikStarten(const Spielzustand& s, Startart art);
 
-struct Nahrungslauf {
-    int32_t wert = 0;
-    bool geändert = false;
-    uint32_t linien = 0; // the inputs that held a raise back
-};
-
 // One run of the order handler: an odd value goes up to the next pair (never past max), a raise is
 // held to the pairs labour and stocks allow now, and the difference to the booked amount is taken
-// or given back, Fisch or Fleisch by the factory's choice.
-Nahrungslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
+// or given back, Fisch or Fleisch by the factory's choice. The marker lines are those of the inputs
+// that held a raise back.
+Auftragslauf NahrungBuchen(Spielzustand& s, Meldungen& ListLauf, int64_t wunsch, int64_t gebucht,
                            int64_t max);

@@ -42,3 +42,9 @@ template <class Zähler> void Zurückgeben(Zweivorrat<Zähler> v, int64_t n) {
     }
     if (*v.zähler[zweit] < 0) *v.zähler[zweit] = 0;
 }
+
+// What an order's move books on the two stocks: takes n when it rises, gives back when it falls.
+template <class Zähler> void Buchen(Zweivorrat<Zähler> v, int64_t n) {
+    if (n > 0) Entnehmen(v, n);
+    if (n < 0) Zurückgeben(v, -n);
+}

@@ -70,7 +70,7 @@ void frmNahrungsmittelfabrik::Form_Load() {
 }
 
 void frmNahrungsmittelfabrik::Slider_Change() {
-    const Nahrungslauf lauf =
+    const Auftragslauf lauf =
         NahrungBuchen(spiel(), meldungen(), Slider->Value(), Slider->Tag(), Slider->Max());
     Slider->Value(lauf.wert);
     Slider->Tag(lauf.wert);

@@ -116,7 +116,7 @@ void frmBMa::cmdBMd_Click() {
     } else if (!rtfMeldungen->toPlainText().isEmpty()) {
         for (const QString& z : rtfMeldungen->toPlainText().split('\n')) zeilen.push_back(z.toStdString());
     }
-    const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     plattform::Druckauftrag auftrag;
     auftrag.Titel = "Bisherige Meldungen";
     auftrag.Zeilen = MeldungsverlaufDrucktext(sortiert, zeilen, datum.toStdString());

@@ -107,7 +107,7 @@ void HandelsbuchKürzen(std::vector<std::string>& zeilen, std::vector<std::strin
     for (const std::string& z : zeilen) {
         const bool rundenzeile = z.rfind("R:", 0) == 0;
         if (rundenzeile) {
-            const auto runde = static_cast<int64_t>(plattform::Val(std::string_view(z).substr(2)));
+            const auto runde = plattform::Int(plattform::Val(std::string_view(z).substr(2)));
             behalten = runde > Großabzug;
             if (behalten) {
                 bleibt.push_back("R:" + plattform::Text(runde - Großabzug));

@@ -178,7 +178,14 @@ void frmFdÜä::cmdOK_Click() {
     // The mini map only when there is a main window: editing from the map choice makes none.
     forms::Auffrischen(forms::Anzeige::Minikarte);
     hide();
-    if (frmÜbersicht* ü = forms::IfLoaded<frmÜbersicht>()) {
+    frmÜbersicht* ü = forms::IfLoaded<frmÜbersicht>();
+    if (!ü && l.Übersichtsaufruf == 1) {
+        // The map window was closed meanwhile and took the overview with it: both come back, the
+        // map window first, so that the overview draws its frame at the map's view.
+        forms::Load<frmKarte>();
+        ü = forms::Load<frmÜbersicht>();
+    }
+    if (ü) {
         ü->hide();
         const plattform::Antwort a = plattform::host().Meldung(
             "Die Änderungen werden erst nach einem erneuten Laden der Übersicht wirksam. Soll diese jetzt "

@@ -1,6 +1,6 @@
 #include "military/Rekrutierung.h"
 
-#include "military/Bestellung.h"
+#include "services/Bestellung.h"
 #include "state/Spielzustand.h"
 
 #include <stdexcept>
@@ -43,8 +43,8 @@ Rekrutierung Rekrutieren(Spielzustand& s, Einheitentyp t, int64_t wunsch, int64_
         g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Pferde], art.pferde)}));
     g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Geld, art.geld)}));
 
-    const plattform::Abstufung a =
-        Bestellen(g, s.Einheitenausbildung[t], wunsch, gebucht, art.meldung, ListLauf);
+    const plattform::Abstufung a = Bestellen(g, s.Einheitenausbildung[t], wunsch, gebucht,
+                                             plattform::Untergrenze::Gebucht, art.meldung, ListLauf);
     Rekrutierung r;
     r.wert = a.wert;
     r.arbeiter = a.Markiert(0);

@@ -34,7 +34,8 @@ struct Rekrutierung {
 };
 
 // The slider of type t moved to wunsch with gebucht already paid: Einheitenausbildung[t] becomes the
-// value that the worker, labour, Waffen, Pferde and Geld cover, the difference is taken or given
-// back, and "Husaren-Ausbildung: 3" is queued when the order changed.
+// value that the worker, labour, Waffen, Pferde and Geld cover (never below what is paid: a debt only
+// blocks a rise), the difference is taken or given back, and "Husaren-Ausbildung: 3" is queued when the order
+// changed.
 Rekrutierung Rekrutieren(Spielzustand& s, Einheitentyp t, int64_t wunsch, int64_t gebucht,
                          Meldungen& ListLauf);

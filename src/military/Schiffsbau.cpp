@@ -1,6 +1,6 @@
 #include "military/Schiffsbau.h"
 
-#include "military/Bestellung.h"
+#include "services/Bestellung.h"
 #include "services/Unterhaltssätze.h"
 #include "state/Spielzustand.h"
 
@@ -40,6 +40,7 @@ Schiffsbestellung SchiffeBauen(Spielzustand& s, Schiffstyp t, int64_t wunsch, in
     if (IstKriegsschiff(t))
         g.push_back(plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Waffen], art.waffen)}));
 
-    const plattform::Abstufung a = Bestellen(g, s.Schiffbau[t], wunsch, gebucht, art.meldung, ListLauf);
+    const plattform::Abstufung a =
+        Bestellen(g, s.Schiffbau[t], wunsch, gebucht, plattform::Untergrenze::Gebucht, art.meldung, ListLauf);
     return {a.wert, a.Markiert(0), a.Markiert(1), IstKriegsschiff(t) && a.Markiert(2)};
 }

@@ -36,7 +36,7 @@ struct Schiffsbestellung {
 };
 
 // The slider of type t moved to wunsch with gebucht already taken: Schiffbau[t] becomes the value
-// the goods cover, the difference is taken or given back, and "Fregatten-Produktion: 3" is queued
-// when the order changed.
+// the goods cover (never below what is taken), the difference is taken or given back, and
+// "Fregatten-Produktion: 3" is queued when the order changed.
 Schiffsbestellung SchiffeBauen(Spielzustand& s, Schiffstyp t, int64_t wunsch, int64_t gebucht,
                                Meldungen& ListLauf);

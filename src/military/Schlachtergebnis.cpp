@@ -32,6 +32,10 @@ Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite
     lblAnfang->setFont(groß);
     lblGV = Beschriftung(Fläche(), {}, Rand + 4440, 240, 2880, 375);
     lblGV->setFont(Schrift("MS Sans Serif", 13.5, true));
+    // The design width fits the old system font; ours is narrower, and "verloren!" would stand apart.
+    // It follows the headline's last word at one blank instead.
+    lblAnfang->setFixedWidth(QFontMetrics(groß).horizontalAdvance(lblAnfang->text() + ' '));
+    lblGV->move(lblAnfang->geometry().right() + 1, lblGV->y());
 
     const QFont fett = Schrift("MS Sans Serif", 8.25, true);
     lblAngreifer = Beschriftung(Fläche(), {}, SpaltenLeft(0, breite), 960, 2 * Spaltenbreite, 255);

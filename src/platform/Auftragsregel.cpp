@@ -24,6 +24,12 @@ Grenze Grenze::Eingänge(std::initializer_list<Eingang> eingänge) {
     return g;
 }
 
+Grenze Grenze::Paarweise(std::initializer_list<Eingang> eingänge) {
+    Grenze g = Eingänge(eingänge);
+    g.satz_ = 2;
+    return g;
+}
+
 bool Grenze::Gebrochen(int64_t wert, int64_t gebucht) const {
     return wert > Höchstwert(gebucht);
 }
@@ -41,7 +47,7 @@ int64_t Grenze::Höchstwert(int64_t gebucht) const {
     int64_t höchst = Unbegrenzt;
     for (const Eingang& e : Eingangsliste()) {
         if (e.jeEinheit > 0)
-            höchst = std::min(höchst, gebucht + Abgerundet(e.bestand, e.jeEinheit));
+            höchst = std::min(höchst, gebucht + satz_ * Abgerundet(e.bestand, e.jeEinheit));
         else if (e.bestand < 0)
             höchst = std::min(höchst, -Unbegrenzt); // short at any value
     }
@@ -51,14 +57,17 @@ int64_t Grenze::Höchstwert(int64_t gebucht) const {
 Abstufung Abstufen(const Auftrag& auftrag, std::span<const Grenze> grenzen) {
     if (grenzen.size() > 32) throw std::invalid_argument("Abstufen: zu viele Grenzen");
     const int64_t wunsch = std::max<int64_t>(auftrag.wunsch, 0);
-    const int64_t boden =
-        auftrag.untergrenze == Untergrenze::Gebucht ? std::clamp<int64_t>(auftrag.gebucht, 0, wunsch) : 0;
+    const int64_t gebucht =
+        auftrag.untergrenze == Untergrenze::Gebucht ? std::max<int64_t>(auftrag.gebucht, 0) : 0;
     Abstufung a;
     a.wert = wunsch;
     for (std::size_t i = 0; i < grenzen.size(); ++i) {
         const Grenze& g = grenzen[i];
         const int64_t höchst = g.Höchstwert(auftrag.gebucht);
         if (a.wert <= höchst) continue;
+        // An input never lowers below the booked amount nor raises a lower request; a room lowers
+        // to what fits.
+        const int64_t boden = g.IstRaum() ? 0 : std::min(gebucht, a.wert);
         // Lowering one unit at a time while the limit is broken ends here; at the floor a limit
         // that is still broken keeps its marker, so the player sees what is missing.
         a.wert = std::max(boden, höchst);
@@ -76,7 +85,7 @@ void Buchen(std::span<const Grenze> grenzen, int64_t einheiten) {
     if (einheiten == 0) return;
     for (const Grenze& g : grenzen)
         for (const Eingang& e : g.Eingangsliste())
-            if (e.zähler) *e.zähler = Auf32(*e.zähler - e.jeEinheit * einheiten);
+            if (e.zähler) *e.zähler = Auf32(*e.zähler - e.jeEinheit * einheiten / g.Satz());
 }
 
 } // namespace plattform

@@ -8,7 +8,9 @@
 //                 Grenze::Eingänge({Von(holz, 2)})};                        // Holz, Line2
 //   Abstufung a = Abstufen({regler.Value(), regler.Tag(), bestellt}, g);
 //   Buchen(g, a.buchen);   // takes 2 labour and 2 Holz per unit added, gives back per unit removed
-//   if (a.geändert) ListLauf.Dazu("Bauholz-Produktion:", a.wert);
+//
+// The game's order handlers do not call these two by hand: Bestellen (services/Bestellung.h) runs
+// both, stores the order and queues its line.
 
 #include <array>
 #include <cstddef>
@@ -44,8 +46,13 @@ public:
     // Inputs under one marker line: short at a value v when one of them has
     // jeEinheit × booked + bestand < jeEinheit × v (what the order holds counts as available).
     static Grenze Eingänge(std::initializer_list<Eingang> eingänge);
+    // Inputs of an order made in pairs (Nahrungsmittel): jeEinheit is what one pair takes, so the
+    // value rises by whole pairs, 2 × ⌊bestand / jeEinheit⌋ above the booked amount. Booking an odd
+    // number of units takes the odd unit's half, rounded towards 0.
+    static Grenze Paarweise(std::initializer_list<Eingang> eingänge);
 
     bool IstRaum() const { return raum_; }
+    int64_t Satz() const { return satz_; } // units that take jeEinheit once
     bool Gebrochen(int64_t wert, int64_t gebucht) const;
     // The largest value that does not break the limit (below 0 when none fits).
     int64_t Höchstwert(int64_t gebucht) const;
@@ -56,13 +63,15 @@ private:
     int64_t platz_ = 0, belegt_ = 0;
     std::array<Eingang, MaxEingänge> eingänge_{};
     std::size_t anzahl_ = 0;
+    int64_t satz_ = 1;
 };
 
 // How far a step-down may lower the value.
 enum class Untergrenze {
     Null,    // down to 0, so an order that a deficit cannot carry gives back what it booked
-    Gebucht, // never below the booked amount nor below a lower request: a deficit blocks a rise,
-             // a move down is kept and refunds
+    Gebucht, // inputs never take it below the booked amount nor below a lower request: a deficit
+             // blocks a rise, a move down is kept and refunds. A room still takes back what does not
+             // fit, down to 0 (a market order under a shrunk cargo room).
 };
 
 struct Auftrag {
@@ -87,8 +96,8 @@ struct Abstufung {
 // pass meets them all. At most 32 limits.
 Abstufung Abstufen(const Auftrag& auftrag, std::span<const Grenze> grenzen);
 
-// Takes jeEinheit × einheiten from every input that has a counter (gives back for einheiten < 0),
-// saturating at the counter's 32 bits.
+// Takes jeEinheit × einheiten (per pair for Paarweise) from every input that has a counter (gives
+// back for einheiten < 0), saturating at the counter's 32 bits.
 void Buchen(std::span<const Grenze> grenzen, int64_t einheiten);
 
 } // namespace plattform

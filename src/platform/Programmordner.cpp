@@ -1,8 +1,10 @@
 #include "platform/Programmordner.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace plattform {
 
@@ -77,11 +79,26 @@ uintmax_t Länge(const std::filesystem::path& d) {
 }
 
 std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
-    std::ifstream ein(d, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
+    // Opened without waiting, then asked what it is: a pipe would block the open or the first
+    // read for good, and a folder would read as an empty file.
+    const int fd = ::open(d.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Schließer {
+        int fd;
+        ~Schließer() { ::close(fd); }
+    } schließer{fd};
+    struct stat art;
+    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) return std::nullopt;
+    std::string inhalt;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0) return inhalt;
+        if (n > 0)
+            inhalt.append(puffer, static_cast<size_t>(n));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
 }
 
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {

@@ -29,9 +29,11 @@ void Löschen(const std::filesystem::path& datei);
 // The file's length in bytes, 0 when it is missing.
 uintmax_t Länge(const std::filesystem::path& datei);
 
-// All lines of a text file without their line ends (CR LF, LF or CR); nothing when it cannot be read.
+// All lines of a text file without their line ends (CR LF, LF or CR); nothing when DateiLesen gives
+// nothing.
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& datei);
-// The whole file as bytes; nothing when it cannot be read.
+// The whole file as bytes; nothing when it cannot be read or is no regular file (a folder, a pipe,
+// a device), and no read waits.
 std::optional<std::string> DateiLesen(const std::filesystem::path& datei);
 
 } // namespace plattform

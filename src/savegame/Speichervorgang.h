@@ -15,5 +15,6 @@ inline constexpr const char* Spielstandfilter = "*.sav";
 // written whole and put in place at once.
 void SpielSpeichernAusführen(Meldungen& ListLauf);
 
-// The message box when the file cannot be created.
-std::string NichtGespeichertText(const std::string& pfad);
+// The message box when the file cannot be created, with the reason from the system's error number
+// (errno) in the player's words; 0 gives no reason.
+std::string NichtGespeichertText(const std::string& pfad, int fehlernummer);

@@ -2,14 +2,29 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <system_error>
 
 namespace {
 
 class Qt_Speicherziel : public Speicherziel {
 public:
     explicit Qt_Speicherziel(const std::filesystem::path& pfad)
-        : datei_(QString::fromStdString(pfad.string())) {}
-    bool Öffnen() override { return datei_.open(QIODevice::WriteOnly); }
+        : pfad_(pfad), datei_(QString::fromStdString(pfad.string())) {}
+    bool Öffnen() override {
+        errno = 0;
+        if (datei_.open(QIODevice::WriteOnly)) return true;
+        // errno is still the failed creation's, as QSaveFile itself relies on; a folder or a
+        // write-protected file in the target's place it refuses by its own test, without one.
+        fehler_ = errno;
+        std::error_code f;
+        if (std::filesystem::is_directory(pfad_, f))
+            fehler_ = EISDIR;
+        else if (fehler_ == 0 && std::filesystem::exists(pfad_, f))
+            fehler_ = EACCES;
+        return false;
+    }
+    int Fehlernummer() const override { return fehler_; }
     bool Schreiben(std::string_view b) override {
         return datei_.write(b.data(), qint64(b.size())) == qint64(b.size());
     }
@@ -21,7 +36,9 @@ public:
     }
 
 private:
+    std::filesystem::path pfad_;
     QSaveFile datei_;
+    int fehler_ = 0;
 };
 
 Speicherzielhersteller& hersteller() {

@@ -8,8 +8,16 @@
 #include <algorithm>
 #include <cstdint>
 
+// a + b, held at the ends of 64 bits where the sum itself would pass them: an amount typed into a
+// box arrives saturated at INT64_MAX and must not wrap round once something is added to it.
+inline int64_t Summe(int64_t a, int64_t b) {
+    int64_t summe;
+    if (__builtin_add_overflow(a, b, &summe)) return b < 0 ? INT64_MIN : INT64_MAX;
+    return summe;
+}
+
 template <class T> void Dazu(T& feld, int64_t wert) {
-    feld = plattform::Sättigen<T>(static_cast<int64_t>(feld) + wert);
+    feld = plattform::Sättigen<T>(Summe(static_cast<int64_t>(feld), wert));
 }
 
 template <class T> void Setzen(T& feld, int64_t wert) {

@@ -100,7 +100,7 @@ void frmPunktewertung::cmdDrucken_Click() {
     forms::Sanduhr();
     plattform::Druckauftrag auftrag;
     auftrag.Titel = "Punktewertung";
-    const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     auftrag.Zeilen = PunktewertungDrucktext(Punkte, datum.toStdString());
     forms::Ausdrucken(auftrag);
     forms::Normalzeiger();

@@ -18,11 +18,15 @@ int Anleiheplatz(int64_t runde) {
 
 Bankzahlen BankzahlenBerechnen(const Spielzustand& s) {
     Bankzahlen b;
+    // Each product by itself: three 32-bit amounts at a 32-bit price would already pass 64 bits.
+    const auto wert = [&b](int64_t menge, int64_t preis) { b.Bestand = SummeDazu(b.Bestand, menge * preis); };
     b.Bestand = s.Geld;
     for (Fertigware f : Alle<Fertigware>())
-        b.Bestand += (int64_t{s.FVerkauf[f]} + s.Lagerbestand[WareVon(f)] + s.FKauf[f]) * s.FPreis[f];
+        for (int32_t menge : {s.FVerkauf[f], s.Lagerbestand[WareVon(f)], s.FKauf[f]})
+            wert(menge, s.FPreis[f]);
     for (Rohware r : Alle<Rohware>())
-        b.Bestand += (int64_t{s.NVerkauf[r]} + s.Lagerbestand[WareVon(r)] + s.NKauf[r]) * s.NPreis[r];
+        for (int32_t menge : {s.NVerkauf[r], s.Lagerbestand[WareVon(r)], s.NKauf[r]})
+            wert(menge, s.NPreis[r]);
     for (int32_t a : s.Anleihen) b.Anleihen += a;
     b.Kreditrahmen = b.Bestand - b.Anleihen;
     b.Zurückzahlbar = s.Anleihen[Anleiheplatz(s.Runde)];
@@ -36,12 +40,12 @@ int64_t Betrag(std::string_view text) {
 Bankentscheid AnleiheAufnehmenPrüfen(const Spielzustand& s, int64_t a) {
     if (a <= 0) return {std::nullopt, "0", false};
     const Bankzahlen b = BankzahlenBerechnen(s);
-    // The bonds count twice against the credit line, which already holds them.
-    if (b.Kreditrahmen < a + b.Anleihen)
-        return {"Wert der Anleihe zu hoch",
-                plattform::Text(std::max<int64_t>(0, b.Kreditrahmen - b.Anleihen)), false};
+    // The bonds count twice against the credit line, which already holds them. Each check puts
+    // the amount alone on one side: a typed amount may stand at INT64_MAX.
+    const int64_t frei = b.Kreditrahmen - b.Anleihen;
+    if (a > frei) return {"Wert der Anleihe zu hoch", plattform::Text(std::max<int64_t>(0, frei)), false};
     // Neither the slots together nor the money may pass what they can hold.
-    if (b.Anleihen + a > Anleihengrenze || int64_t{s.Geld} + a > INT32_MAX)
+    if (a > Anleihengrenze - b.Anleihen || a > INT32_MAX - int64_t{s.Geld})
         return {"Zu viele Anleihen", plattform::Text(a), false};
     return {std::nullopt, plattform::Text(a), true};
 }
@@ -49,7 +53,7 @@ Bankentscheid AnleiheAufnehmenPrüfen(const Spielzustand& s, int64_t a) {
 Bankentscheid AnleiheZurückzahlenPrüfen(const Spielzustand& s, int64_t a) {
     if (a <= 0) return {std::nullopt, "0", false};
     const Bankzahlen b = BankzahlenBerechnen(s);
-    const bool A = a > b.Anleihen, B = a > b.Zurückzahlbar, C = int64_t{s.Geld} - a < 0;
+    const bool A = a > b.Anleihen, B = a > b.Zurückzahlbar, C = a > s.Geld;
     const std::string zurückzahlbar = plattform::Text(b.Zurückzahlbar);
     if (A && B && C) return {"Anleihen: 3 Fehler", zurückzahlbar, false};
     if (A && B) return {"Anleihen: 2 Fehler (1)", zurückzahlbar, false};

@@ -52,12 +52,13 @@ int64_t Gewinn(const Handelsbuchzeile& z) {
 Handelsbuchsummen Summen(const Handelsbucheintrag& e) {
     Handelsbuchsummen s;
     for (const Handelsbuchzeile& z : e.Zeilen) {
-        s.Gekauft += Kosten(z);
-        s.Verkauft += Gewinn(z);
+        s.Gekauft = SummeDazu(s.Gekauft, Kosten(z));
+        s.Verkauft = SummeDazu(s.Verkauft, Gewinn(z));
     }
     s.Handel = s.Gekauft + s.Verkauft;
+    // The interest text of a damaged file may read as any 64-bit number.
     if (e.Zinstext != "0") s.Zinsbetrag = plattform::Runden(plattform::Val(e.Zinstext));
-    s.Gesamt = s.Handel + e.UnterhaltMilitär + e.UnterhaltSchiffe + e.Sonstiges + s.Zinsbetrag;
+    s.Gesamt = Summe(s.Handel + e.UnterhaltMilitär + e.UnterhaltSchiffe + e.Sonstiges, s.Zinsbetrag);
     return s;
 }
 

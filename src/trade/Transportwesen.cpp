@@ -2,7 +2,7 @@
 
 #include "platform/Auftragsregel.h"
 #include "platform/Zahlen.h"
-#include "services/Meldungen.h"
+#include "services/Bestellung.h"
 #include "services/Nahrungsinfo.h"
 #include "state/Bezeichnungen.h"
 #include "state/Spielzustand.h"
@@ -151,10 +151,9 @@ Transportbewegung TransportBewegen(Spielzustand& s, Meldungen& ListLauf, Transpo
     // The order is what the slider has booked: only the wagons bound it. When the other sliders
     // alone hold more than the wagons, this one stops at 0.
     const plattform::Grenze wagen[] = {plattform::Grenze::Raum(s.Lagerbestand[Ware::Waggons], andere)};
-    const plattform::Abstufung a = plattform::Abstufen({wunsch, transport, transport}, wagen);
+    const plattform::Abstufung a = Bestellen(wagen, transport, wunsch, transport,
+                                             plattform::Untergrenze::Null, Transportmeldung(g), ListLauf);
     b.Wert = a.wert;
-    if (a.geändert) ListLauf.Dazu(Transportmeldung(g), a.wert);
-    transport = plattform::Auf32(a.wert);
     b.Verwendet = andere + a.wert;
     return b;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Auftragsregel.h"
 #include "platform/Zahlen.h"
+#include "services/Bestellung.h"
 #include "services/Meldungen.h"
 #include "services/Sättigung.h"
 #include "state/Spielzustand.h"
@@ -138,41 +139,42 @@ void Warenmarkt::OptionWählen(size_t i, Marktoption option) {
     Einrichten(i, option);
 }
 
+int32_t& Warenmarkt::Auftrag(size_t i) const {
+    const Marktware& w = Marktwaren[i];
+    return regler_.at(i).Option == Marktoption::Kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w);
+}
+
+std::array<plattform::Grenze, 2> Warenmarkt::Grenzen(size_t i) const {
+    const Marktregler& r = regler_.at(i);
+    const Marktware& w = Marktwaren[i];
+    // The cargo room may take the order down to 0, giving back what it booked; the money (buying)
+    // or the stock now (selling) only hold a raise back.
+    return {plattform::Grenze::Raum(s_.Handelsschiffskapazität, Verwendet() - r.Wert),
+            r.Option == Marktoption::Kaufen
+                ? plattform::Grenze::Eingänge({plattform::Von(s_.Geld, Marktpreis(s_, w))})
+                : plattform::Grenze::Eingänge({plattform::Von(s_.Lagerbestand[w.Lager], 1)})};
+}
+
 std::optional<plattform::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) const {
     const Marktregler& r = regler_.at(i);
     if (r.Option == Marktoption::Keine) return std::nullopt;
-    const Marktware& w = Marktwaren[i];
-    const bool kaufen = r.Option == Marktoption::Kaufen;
-    const int32_t auftrag = kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w);
-    wunsch = std::clamp<int64_t>(wunsch, 0, r.Max);
-    // The cargo room may take the order down to 0, giving back what it booked; the money (buying)
-    // or the stock now (selling) only hold a raise back.
-    const plattform::Grenze raum[] = {
-        plattform::Grenze::Raum(s_.Handelsschiffskapazität, Verwendet() - r.Wert)};
-    const int64_t imRaum = plattform::Abstufen({wunsch, r.Gebucht, auftrag}, raum).wert;
-    const plattform::Grenze mittel[] = {
-        kaufen ? plattform::Grenze::Eingänge({plattform::Bestand(s_.Geld, Marktpreis(s_, w))})
-               : plattform::Grenze::Eingänge({plattform::Bestand(s_.Lagerbestand[w.Lager], 1)})};
-    return plattform::Abstufen({imRaum, r.Gebucht, auftrag, plattform::Untergrenze::Gebucht}, mittel);
+    return plattform::Abstufen(
+        {std::clamp<int64_t>(wunsch, 0, r.Max), r.Gebucht, Auftrag(i), plattform::Untergrenze::Gebucht},
+        Grenzen(i));
 }
 
 void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
-    const auto a = Prüfen(i, wunsch);
-    if (!a) return;
-    Marktregler& r = regler_[i];
+    Marktregler& r = regler_.at(i);
+    if (r.Option == Marktoption::Keine) return;
     const Marktware& w = Marktwaren[i];
     const bool kaufen = r.Option == Marktoption::Kaufen;
-    if (kaufen) {
-        const int64_t preis = Marktpreis(s_, w);
-        Dazu(s_.Geld, -a->buchen * preis);
-        Dazu(s_.SonstigerSaldo, -a->buchen * preis);
-    } else {
-        Dazu(s_.Lagerbestand[w.Lager], -a->buchen);
-    }
-    if (a->geändert) ListLauf_.Dazu(kaufen ? w.Kauftext : w.Verkauftext, a->wert);
-    (kaufen ? Kaufauftrag(s_, w) : Verkaufauftrag(s_, w)) = plattform::Auf32(a->wert);
-    r.Wert = a->wert;
-    r.Gebucht = a->wert;
+    const plattform::Abstufung a =
+        Bestellen(Grenzen(i), Auftrag(i), std::clamp<int64_t>(wunsch, 0, r.Max), r.Gebucht,
+                  plattform::Untergrenze::Gebucht, kaufen ? w.Kauftext : w.Verkauftext, ListLauf_);
+    // The booking took the money; the market's balance goes with it.
+    if (kaufen) Dazu(s_.SonstigerSaldo, -a.buchen * Marktpreis(s_, w));
+    r.Wert = a.wert;
+    r.Gebucht = a.wert;
 }
 
 void MarktaufträgeNeuBuchen(Spielzustand& s, Meldungen& ListLauf) {

@@ -69,6 +69,8 @@ public:
 private:
     void Einrichten(size_t i, Marktoption option);
     void Zurückbuchen(size_t i);
+    int32_t& Auftrag(size_t i) const; // the order of good i's option
+    std::array<plattform::Grenze, 2> Grenzen(size_t i) const;
 
     Spielzustand& s_;
     Meldungen& ListLauf_;

@@ -4,6 +4,7 @@
 #include "forms/Druck.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
+#include "forms/Reiterfeld.h"
 #include "forms/Strich.h"
 #include "forms/Tasten.h"
 #include "forms/Twips.h"
@@ -118,7 +119,7 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     QObject::connect(cmdAz, &QPushButton::clicked, [this] { cmdAz_Click(); });
 
     // ---- Börse: one tab per company ----
-    SSTabBörse = new QTabWidget(börse);
+    SSTabBörse = new forms::Reiterfeld(börse);
     forms::Platzieren(SSTabBörse, 120, 120, 9255, 8880);
     const QFont klein = Schrift("MS Sans Serif", 6.75);
     for (int i = 0; i < 5; ++i) {

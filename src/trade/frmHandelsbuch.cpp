@@ -9,6 +9,8 @@
 #include "state/Spielzustand.h"
 #include "trade/Handelsanzeige.h"
 
+#include <algorithm>
+
 namespace {
 
 QLabel* Zelle(QWidget* eltern, int left, int top) {
@@ -204,7 +206,9 @@ void frmHandelsbuch::cmdAnzeigen_Click() {
 void frmHandelsbuch::Suchen(int richtung) {
     forms::Sanduhr();
     const int32_t runde = spiel().Runde;
-    int64_t zahl = plattform::Int(Kastenzahl(txtR));
+    // A number past either end of the turns steps as that end does; held at it, a 20-digit
+    // number takes its step without passing 64 bits.
+    int64_t zahl = std::clamp<int64_t>(plattform::Int(Kastenzahl(txtR)), 0, runde);
     // Back from an empty box starts at the newest turn; forward from one, at the oldest.
     if (richtung < 0 && zahl == 0) zahl = runde;
     zahl += richtung;

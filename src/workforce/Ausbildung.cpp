@@ -1,8 +1,7 @@
 #include "workforce/Ausbildung.h"
 
 #include "platform/Zahlen.h"
-#include "services/Meldungen.h"
-#include "services/Sättigung.h"
+#include "services/Bestellung.h"
 #include "state/Spielzustand.h"
 
 #include <string>
@@ -13,12 +12,8 @@ namespace {
 // paid, so the floor is the booked count.
 plattform::Abstufung Ausbilden(std::span<const plattform::Grenze> grenzen, int32_t& auftrag,
                                const char* meldename, int64_t wunsch, int64_t gebucht, Meldungen& ll) {
-    const plattform::Abstufung a =
-        plattform::Abstufen({wunsch, gebucht, auftrag, plattform::Untergrenze::Gebucht}, grenzen);
-    if (a.geändert) ll.Dazu(std::string(meldename) + "-Ausbildung:", a.wert);
-    Setzen(auftrag, a.wert);
-    plattform::Buchen(grenzen, a.buchen);
-    return a;
+    return Bestellen(grenzen, auftrag, wunsch, gebucht, plattform::Untergrenze::Gebucht,
+                     std::string(meldename) + "-Ausbildung:", ll);
 }
 
 } // namespace

@@ -82,3 +82,58 @@ TEST(Auftragsregler, SenkenImHandlerLöstKeinenZweitenLaufAus) {
     EXPECT_EQ(läufe, 2);
     EXPECT_EQ(r.Value(), 3);
 }
+
+TEST(Auftragsregler, TicksStayAFewHundredWhateverTheMaximum) {
+    struct Fall {
+        int64_t max;
+        int gefragt; // TickFrequency, 0: not set
+        int abstand; // the tick interval the slider ends with
+    };
+    // Small maxima keep what was asked, or the style's own choice (0); large ones get wider ticks.
+    const Fall fälle[] = {
+        {10, 0, 0},
+        {1000, 0, 0},
+        {1000, 2, 5},
+        {400, 2, 2},
+        {1000000000, 0, 5000000},
+        {INT32_MAX, 2, 10737419},
+    };
+    for (const Fall& f : fälle) {
+        Auftragsregler r;
+        r.SmallChange(1);
+        r.LargeChange(5);
+        if (f.gefragt) r.TickFrequency(f.gefragt);
+        r.Max(f.max);
+        EXPECT_EQ(r.tickInterval(), f.abstand) << f.max;
+        EXPECT_EQ(r.singleStep(), 1) << f.max;
+        EXPECT_EQ(r.pageStep(), 5) << f.max;
+    }
+    // Back to a small maximum, the ticks asked for return.
+    Auftragsregler r;
+    r.TickFrequency(2);
+    r.Max(INT32_MAX);
+    r.Max(100);
+    EXPECT_EQ(r.tickInterval(), 2);
+}
+
+// A slider that cannot move must not look like one that can: grey, groove, handle and ticks alike.
+TEST(Auftragsregler, GesperrtGrauGezeichnet) {
+    auto farbig = [](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)).hsvSaturation() > 32;
+        return n;
+    };
+    Auftragsregler r;
+    r.resize(300, 40);
+    r.Max(10);
+    r.Value(5);
+    EXPECT_GT(farbig(r.grab().toImage()), 0) << "the booked part of the groove";
+    r.Enabled(false);
+    EXPECT_EQ(farbig(r.grab().toImage()), 0);
+
+    r.Value(0);
+    const QImage gesperrt = r.grab().toImage();
+    r.Enabled(true);
+    EXPECT_NE(r.grab().toImage(), gesperrt) << "at 0 too";
+}

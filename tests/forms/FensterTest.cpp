@@ -5,9 +5,11 @@
 #include "forms/Form.h"
 #include "forms/Register.h"
 #include "forms/Schaltfläche.h"
+#include "forms/Tasten.h"
 #include "platform/Hilfe.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +56,46 @@ protected:
         zähler = {};
     }
 };
+
+// Enter presses the focused button, as the industry window's buildings do; OK is the window's default.
+class frmHalten : public forms::Form {
+public:
+    frmHalten() {
+        knopf = new forms::Schaltfläche("Gebäude", Fläche());
+        QObject::connect(knopf, &QPushButton::clicked, [this] { ++gedrückt; });
+        OKKnopf([this] { ++ok; });
+        feld->setFocusPolicy(Qt::StrongFocus);
+        FlächeTwips(3000, 2000);
+    }
+    bool Form_KeyDown(int KeyCode, int Shift) override {
+        tasten.push_back({KeyCode, forms::TasteWiederholt()});
+        if (KeyCode == forms::vbKeyReturn && focusWidget() == knopf) {
+            knopf->click();
+            return true;
+        }
+        return Form::Form_KeyDown(KeyCode, Shift);
+    }
+    forms::Schaltfläche* knopf;
+    QWidget* feld = new QWidget(Fläche());
+    int gedrückt = 0, ok = 0;
+    std::vector<std::pair<int, bool>> tasten;
+};
+
+// A key held down: the keyboard repeats it as a release and a press of the same moment, which Qt
+// marks as repeats only when it reads both at once.
+void Halten(QWidget* w, Qt::Key key, int wiederholungen, bool markiert = false) {
+    const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
+    quint64 zeit = 1000;
+    for (int i = 0; i <= wiederholungen; ++i) {
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text, markiert && i > 0);
+        druck.setTimestamp(zeit);
+        QApplication::sendEvent(w, &druck);
+        zeit += i == 0 ? 500 : 33;
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, markiert && i < wiederholungen);
+        los.setTimestamp(zeit);
+        QApplication::sendEvent(w, &los);
+    }
+}
 
 } // namespace
 
@@ -140,6 +182,35 @@ TEST_F(Registertest, F1OpensTheWindowTopicWhicheverControlHasTheFocus) {
     const std::string pfad = ordner.Pfad().string();
     EXPECT_EQ(start.Programm, pfad + "/doxhilfe.exe");
     EXPECT_EQ(start.Argumente, (std::vector<std::string>{pfad + "/tarvo.dox,", "Anfangs - Menü"}));
+}
+
+TEST_F(Registertest, AHeldKeyPressesAButtonOrOKOnce) {
+    struct Fall {
+        Qt::Key taste;
+        bool aufKnopf, markiert;
+        int gedrückt, ok;
+    };
+    for (const Fall fall : {Fall{Qt::Key_Return, true, false, 1, 0}, Fall{Qt::Key_Return, true, true, 1, 0},
+                            Fall{Qt::Key_Return, false, false, 0, 1}, Fall{Qt::Key_Space, true, false, 1, 0},
+                            Fall{Qt::Key_Space, true, true, 1, 0}}) {
+        SCOPED_TRACE(QTest::toString(fall.taste) + std::string(fall.markiert ? " marked" : " unmarked"));
+        auto* f = forms::Show<frmHalten>();
+        QApplication::setActiveWindow(f);
+        QWidget* ziel = fall.aufKnopf ? static_cast<QWidget*>(f->knopf) : f->feld;
+        ziel->setFocus();
+        Halten(ziel, fall.taste, 5, fall.markiert);
+        EXPECT_EQ(f->gedrückt, fall.gedrückt);
+        EXPECT_EQ(f->ok, fall.ok);
+        forms::AlleEntladen();
+    }
+    // Other keys repeat to the window, which is told that they do; keys pressed anew are no repeats.
+    auto* f = forms::Show<frmHalten>();
+    Halten(f->knopf, Qt::Key_Left, 2);
+    Halten(f->knopf, Qt::Key_Left, 0);
+    EXPECT_EQ(f->tasten, (std::vector<std::pair<int, bool>>{{forms::vbKeyLeft, false},
+                                                            {forms::vbKeyLeft, true},
+                                                            {forms::vbKeyLeft, true},
+                                                            {forms::vbKeyLeft, false}}));
 }
 
 TEST_F(Registertest, HelpFallsBackToTheGamesOwnWindowWhenTheViewerCannotStart) {

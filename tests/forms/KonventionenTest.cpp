@@ -13,7 +13,14 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
+#include <cmath>
+
+// Colours in failure messages by name rather than as bytes.
+void PrintTo(const QColor& c, std::ostream* os) {
+    *os << c.name().toStdString();
+}
 
 namespace {
 
@@ -28,6 +35,17 @@ public:
         FlächeTwips(3000, 1500);
     }
     forms::Schaltfläche* knopf[2];
+};
+
+// A second window, to take the activation away from the first.
+class frmAndere : public forms::Form {
+public:
+    frmAndere() {
+        knopf = new forms::Schaltfläche("OK", Fläche());
+        forms::Farbrückmeldung(knopf);
+        FlächeTwips(1500, 600);
+    }
+    forms::Schaltfläche* knopf;
 };
 
 class frmTitel : public forms::Form {
@@ -80,6 +98,86 @@ TEST_F(Knopftest, RightButtonLeavesColourAndFlag) {
     QTest::mouseRelease(k, Qt::RightButton);
     EXPECT_EQ(k->BackColor(), forms::Hellrot);
     EXPECT_EQ(laufzeit().SchaltflächeGedrückt, 0);
+}
+
+// The attack buttons: a click on the focused button of a window that is not the active one (a
+// battle window was closed over it) gets no focus events from Qt, and the click's handler disables it.
+TEST_F(Knopftest, OnlyTheFocusedButtonKeepsTheFocusColours) {
+    auto* angriff = f->knopf[0];
+    angriff->setFocus(Qt::TabFocusReason);
+    auto* andere = forms::Show<frmAndere>();
+    QApplication::setActiveWindow(andere);
+    andere->knopf->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot);
+    EXPECT_EQ(andere->knopf->BackColor(), forms::Hellgelb);
+
+    QTest::mouseClick(angriff, Qt::LeftButton);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellgelb);
+    EXPECT_EQ(andere->knopf->BackColor(), forms::Hellrot) << "the focus colours went to the click";
+
+    angriff->setEnabled(false);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot);
+    angriff->setEnabled(true);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellrot) << "enabled again, it waits for the focus";
+
+    // In the active window, disabling the focused button moves the focus on as ever.
+    QApplication::setActiveWindow(f);
+    f->knopf[1]->setFocus(Qt::TabFocusReason);
+    laufzeit().SchaltflächeGedrückt = 0;
+    f->knopf[1]->setEnabled(false);
+    EXPECT_EQ(f->knopf[1]->BackColor(), forms::Hellrot);
+    EXPECT_EQ(angriff->BackColor(), forms::Hellgelb);
+    EXPECT_TRUE(angriff->hasFocus());
+}
+
+namespace {
+
+double Leuchtdichte(QRgb p) {
+    auto linear = [](int k) {
+        const double c = k / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+} // namespace
+
+// The caption of a bought technology stands on the light red the button was left with.
+TEST(GesperrterKnopf, CaptionStandsOutOnEveryFaceColour) {
+    for (const QColor& farbe : {forms::Knopfgrau, forms::Hellrot, forms::Hellgelb, forms::Hellgrün}) {
+        SCOPED_TRACE(farbe.name().toStdString());
+        forms::Schaltfläche k("Gekauft: Runde 14");
+        k.resize(105, 33);
+        k.BackColor(farbe);
+        k.setEnabled(false);
+        const QImage bild = k.grab().toImage();
+        const QRgb fläche = bild.pixel(4, 4);
+        double dunkelste = 1;
+        for (int y = 3; y < bild.height() - 3; ++y)
+            for (int x = 3; x < bild.width() - 3; ++x)
+                dunkelste = std::min(dunkelste, Leuchtdichte(bild.pixel(x, y)));
+        EXPECT_GE((Leuchtdichte(fläche) + 0.05) / (dunkelste + 0.05), 2.5);
+    }
+}
+
+TEST(GesperrterKnopf, PictureLosesItsColoursAndKeepsItsShape) {
+    QPixmap pfeil(16, 16);
+    pfeil.fill(Qt::transparent);
+    QPainter(&pfeil).fillRect(4, 4, 8, 8, QColor(40, 90, 200));
+    forms::Schaltfläche k;
+    k.resize(40, 40);
+    k.Bild(pfeil);
+    auto zählen = [&k](QColor farbe) {
+        const QImage bild = k.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)) == farbe;
+        return n;
+    };
+    EXPECT_EQ(zählen(QColor(40, 90, 200)), 64);
+    k.setEnabled(false);
+    EXPECT_EQ(zählen(QColor(40, 90, 200)), 0);
+    EXPECT_EQ(zählen(QColor(128, 128, 128)), 64) << "the shape in grey, sunk into the face";
 }
 
 TEST(Titelleiste, ColourRampRunsFromGreyGreenToPureRed) {

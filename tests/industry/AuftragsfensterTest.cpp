@@ -76,10 +76,14 @@ TEST_F(Auftragsfenstertest, EachWindowOpensBesideTheOverviewWithItsOrdersAndCapa
             EXPECT_EQ(Text(f->lblA[i]), "0") << fall.caption;
         }
         EXPECT_EQ(f->Slider[1] != nullptr, fall.regler == 2) << fall.caption;
-        if (fall.kapazität) EXPECT_EQ(Text(f->lblK), fall.kapazität) << fall.caption;
+        if (fall.kapazität) {
+            EXPECT_EQ(Text(f->lblK), fall.kapazität) << fall.caption;
+        }
         EXPECT_EQ(f->lblK == nullptr, fall.kapazität == nullptr) << fall.caption;
         EXPECT_EQ(f->cmdErweitern != nullptr, fall.erweitern) << fall.caption;
-        if (f->pic0) EXPECT_TRUE(f->pic0->isHidden()) << fall.caption;
+        if (f->pic0) {
+            EXPECT_TRUE(f->pic0->isHidden()) << fall.caption;
+        }
         for (bool l : Linien(f)) EXPECT_FALSE(l) << fall.caption;
         for (forms::Bildfeld* p : f->pic) EXPECT_FALSE(p->pixmap().isNull()) << fall.caption;
         EXPECT_FALSE(f->Picture1->pixmap().isNull()) << fall.caption;
@@ -114,6 +118,24 @@ TEST_F(Auftragsfenstertest, TheSawmillTakesLabourAndHolzAndStepsBackAtItsCapacit
     EXPECT_EQ(f->Slider[0]->Tag(), 1);
     EXPECT_EQ(spiel().VerfügbareArbeitskräfte, 14);
     EXPECT_EQ(Zeilen().size(), 2u);
+}
+
+TEST_F(Auftragsfenstertest, AHugeCapacityFromASaveOpensAtOnceAndPaintsItsSliders) {
+    // A tick per unit would take minutes to paint.
+    spiel().Kapazität[Fabrik::Sägewerk] = 1000000000;
+    frmSägewerk* f = Öffnen<frmSägewerk>(Gebäude::Sägewerk);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text(f->lblK), "1000000000");
+    for (forms::Auftragsregler* r : f->Slider) {
+        EXPECT_EQ(r->Max(), 1000000000);
+        EXPECT_FALSE(r->grab().isNull());
+        ASSERT_GT(r->tickInterval(), 0);
+        EXPECT_LE(r->Max() / r->tickInterval(), 200);
+    }
+    // Every whole value can still be set: an arrow moves by one.
+    Taste(f->Slider[0], Qt::Key_Right);
+    EXPECT_EQ(f->Slider[0]->Value(), 1);
+    EXPECT_EQ(Zeilen(), std::vector<std::string>{"Bauholz-Produktion: 1"});
 }
 
 TEST_F(Auftragsfenstertest, OrdersUntilThePoolIsSpentTheLastStepsBackWithTheLabourLine) {

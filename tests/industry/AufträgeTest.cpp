@@ -403,9 +403,10 @@ TEST(Auftrag, TheTextileMillTakesTheLargerFibreAndGivesBackWhatItHolds) {
         EXPECT_EQ(s.VerbrauchBaumwolle, f.nachVb) << f.name;
         EXPECT_EQ(s.VerbrauchWolle, f.nachVw) << f.name;
         EXPECT_EQ(s.VerfügbareArbeitskräfte, pool - 2 * (f.wert - f.vorher)) << f.name;
-        if (f.wert != f.vorher)
+        if (f.wert != f.vorher) {
             EXPECT_EQ(ll.Alle(), (std::vector<std::string>{"Stoff-Produktion: " + std::to_string(f.wert)}))
                 << f.name;
+        }
     }
 }
 

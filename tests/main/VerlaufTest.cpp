@@ -11,6 +11,8 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -113,7 +115,11 @@ TEST_F(Verlaufstest, PrintsTheViewItHoldsWithoutReadingTheLogAgain) {
     EXPECT_EQ(skript().Drucke[0].Punkte, 12);
     EXPECT_EQ(skript().Drucke[0].RandTwips, 600);
     EXPECT_EQ(unsortiert[2], "Bisherige Meldungen (Tarvo):");
-    EXPECT_EQ(unsortiert[3].rfind("[Sortiert nach Erscheinen; vom ", 0), 0u);
+    // Dated in German whatever the desktop's language.
+    const std::string heute = QLocale(QLocale::German, QLocale::Germany)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat)
+                                  .toStdString();
+    EXPECT_EQ(unsortiert[3], "[Sortiert nach Erscheinen; vom " + heute + "]");
     EXPECT_EQ(std::vector<std::string>(unsortiert.begin() + 5, unsortiert.end()),
               (std::vector<std::string>{"banane", "Apfel", "citrone", "Birne"}));
     EXPECT_EQ(sortiert[3].rfind("[Alphabetisch Sortiert; vom ", 0), 0u);

@@ -130,8 +130,10 @@ TEST(Überlauf, TurnCounterPullWithoutTheMarkerKeepsTheLaterRecords) {
     Wächter w;
     w.s.Runde = 2000000000;
     w.l.ÜberlaufKopieren = 1;
-    w.ordner.Schreiben("handel.lst", "R:999999998\r\na\r\nR:1000000005\r\nb\r\n");
+    // A damaged turn line of 20 digits reads as the largest turn and stays.
+    w.ordner.Schreiben("handel.lst",
+                       "R:999999998\r\na\r\nR:1000000005\r\nb\r\nR:99999999999999999999\r\nc\r\n");
     w.Prüfen();
-    EXPECT_EQ(w.ordner.Lesen("handel.lst"), "R:5\r\nb\r\n");
+    EXPECT_EQ(w.ordner.Lesen("handel.lst"), "R:5\r\nb\r\nR:9223372035854775807\r\nc\r\n");
     EXPECT_EQ(w.ordner.Lesen("überrest.lst"), "R:999999998\r\na\r\n");
 }

@@ -183,3 +183,35 @@ TEST_F(Uebersichtsfenster, OkÜbernimmtDieFarbenUndLädtDieÜbersichtAufWunschNe
     EXPECT_EQ(Punkt(4, 4), qRgb(1, 2, 3));
     EXPECT_EQ(übersicht()->Rahmen[0], (Pixel{0, 0})) << "drawn anew with its frame";
 }
+
+// Closing the map window takes the overview with it; "OK" brings both back, the frame at the new
+// map window's view. From a preview nothing comes back: it has no map window.
+TEST_F(Uebersichtsfenster, OkNachDemSchließenDerKarteHoltKarteUndÜbersichtZurück) {
+    karte->cmdÜbersicht_Click();
+    übersicht()->cmdFarbenändern->click();
+    karte->Form_KeyDown(102, 0); // the closed map window's view was elsewhere
+    forms::Unload(*karte);
+    ASSERT_EQ(übersicht(), nullptr);
+    skript().Antworten.push_back(plattform::Antwort::Ja);
+    forms::IfLoaded<frmFdÜä>()->cmdOK->click();
+    ASSERT_EQ(skript().Meldungen.size(), 1u);
+    EXPECT_EQ(skript().Meldungen[0].Titel, "Übersicht neu laden?");
+    frmKarte* neu = forms::IfLoaded<frmKarte>();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_NE(übersicht(), nullptr);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_TRUE(übersicht()->isVisible());
+    EXPECT_EQ(übersicht()->Rahmen[0], (Pixel{0, 0}));
+    EXPECT_EQ(übersicht()->Rahmen[49], (Pixel{28, 18}));
+    EXPECT_EQ(forms::IfLoaded<frmFdÜä>(), nullptr);
+
+    forms::AlleEntladen();
+    skript().Meldungen.clear();
+    laufzeit().Übersichtsaufruf = 0;
+    forms::Show<frmÜbersicht>()->cmdFarbenändern->click();
+    forms::Unload(*übersicht());
+    forms::IfLoaded<frmFdÜä>()->cmdOK->click();
+    EXPECT_TRUE(skript().Meldungen.empty());
+    EXPECT_EQ(übersicht(), nullptr);
+    EXPECT_EQ(forms::IfLoaded<frmKarte>(), nullptr);
+}

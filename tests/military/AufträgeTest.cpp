@@ -118,7 +118,9 @@ TEST(Rekrutierung, ShortInputsLowerTheOrderAndShowTheirLines) {
         EXPECT_EQ(r.pferde, f.lPferde) << f.name;
         EXPECT_EQ(r.geld, f.lGeld) << f.name;
         EXPECT_EQ(ll.Anzahl(), f.wert == f.gebucht ? 0u : 1u) << f.name;
-        if (f.wert == f.gebucht) EXPECT_TRUE(s == vorher) << f.name << ": nothing taken";
+        if (f.wert == f.gebucht) {
+            EXPECT_TRUE(s == vorher) << f.name << ": nothing taken";
+        }
     }
 }
 

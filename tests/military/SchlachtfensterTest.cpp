@@ -58,6 +58,20 @@ TEST_F(Schlachtfenstertest, ALandBattleFillsEveryRowOfBothHalves) {
     EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
+TEST_F(Schlachtfenstertest, TheHeadlineReadsAsOneSentenceInBothWindows) {
+    auto prüfen = [](Schlachtergebnisfenster* f) {
+        SCOPED_TRACE(f->Caption().toStdString());
+        const QFontMetrics fm(f->lblAnfang->font());
+        const int ende = f->lblAnfang->x() + fm.horizontalAdvance(f->lblAnfang->text());
+        EXPECT_GT(f->lblGV->x(), ende);
+        EXPECT_LE(f->lblGV->x(), ende + fm.horizontalAdvance("  ")) << "no gap wider than two blanks";
+        EXPECT_EQ(f->lblGV->y(), f->lblAnfang->y());
+        EXPECT_GE(f->lblGV->width(), QFontMetrics(f->lblGV->font()).horizontalAdvance("gewonnen!"));
+    };
+    prüfen(forms::Show<frmSEM>());
+    prüfen(forms::Show<frmSES>());
+}
+
 TEST_F(Schlachtfenstertest, TheNextNavalBattleReusesTheOpenWindowAndLeavesNothingOfTheLast) {
     spiel().Hintergrund = 0;
     Seeschlachtergebnis erste;

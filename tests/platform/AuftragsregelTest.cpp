@@ -1,5 +1,5 @@
-// The step-down of the order sliders, on the traces of the factories, the training and recruiting
-// windows, the transport and the market.
+// The step-down of the order sliders, on the traces of the factories, the food factory, the training
+// and recruiting windows, the transport and the market.
 
 #include "platform/Auftragsregel.h"
 
@@ -110,6 +110,34 @@ TEST(Auftragsregel, AbstufungUndMarkenNachDenFensterfolgen) {
          2,
          B({1}),
          false},
+        // The market under a booked order: the room takes back what no longer fits, the money
+        // only holds a raise back.
+        {"market: shrunk room below the booked order",
+         {G::Raum(16, 14), G::Eingänge({Bestand(500, 1000)})},
+         {5, 4, 4, Gebucht},
+         2,
+         B({0}),
+         true},
+        {"market: room, then the money at the booked order",
+         {G::Raum(16, 10), G::Eingänge({Bestand(500, 1000)})},
+         {9, 4, 4, Gebucht},
+         4,
+         B({0, 1}),
+         false},
+        // Food in pairs: labour 2, Getreide 2, Obst 1, Fisch and Fleisch 1 per pair.
+        {"food: whole pairs of the scarcest input",
+         {G::Paarweise({Bestand(5, 2)}), G::Paarweise({Bestand(40, 2)}), G::Paarweise({Bestand(1, 1)}),
+          G::Paarweise({Bestand(10, 1)})},
+         {6, 0, 0, Gebucht},
+         2,
+         B({0, 2}),
+         true},
+        {"food: pairs on top of an odd booked order",
+         {G::Paarweise({Bestand(3, 2)})},
+         {6, 1, 1, Gebucht},
+         3,
+         B({0}),
+         true},
         // Deficits: to 0 refunding what was booked, or held at the booked amount.
         {"deficit, floor 0", säge(10, 0, -3, 40), {3, 2, 2}, 0, B({1}), true},
         {"deficit blocks a rise", uni(9, 99, 99, -5000), {4, 2, 2, Gebucht}, 2, B({2}), false},
@@ -145,6 +173,14 @@ TEST(Auftragsregel, BuchtNurDenUnterschied) {
     g = grenzen();
     Buchen(g, Abstufen({1, 1, 1, Gebucht}, g).buchen);
     EXPECT_EQ(geld, 4000);
+    // Pairs: an odd unit takes its half of a pair's input, rounded towards 0, and gives it back so.
+    int32_t arbeit = 10, obst = 10;
+    const Grenze paare[] = {G::Paarweise({Von(arbeit, 2)}), G::Paarweise({Von(obst, 1)})};
+    Buchen(paare, 3);
+    EXPECT_EQ((std::vector{arbeit, obst}), (std::vector{7, 9}));
+    Buchen(paare, -3);
+    EXPECT_EQ((std::vector{arbeit, obst}), (std::vector{10, 10}));
+
     int32_t schuld = INT32_MIN + 5;
     const Grenze fast[] = {G::Eingänge({Von(schuld, 10)})};
     Buchen(fast, 2);

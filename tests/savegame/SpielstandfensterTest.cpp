@@ -27,6 +27,8 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,20 +157,50 @@ TEST_F(Spielstandfenster, TheTurnEndSavesAtTheIntervalTheStateBeforeTheTurn) {
     EXPECT_EQ(spiel().AutoSpeichernZähler, 0);
 }
 
-TEST_F(Spielstandfenster, ATargetThatCannotBeCreatedIsToldAndTheTurnEndGoesOn) {
-    const std::string pfad = (ordner / "fort" / "spiel.sav").string();
-    skript().Dateinamen.push_back(pfad);
-    SpielSpeichern();
-    ASSERT_EQ(skript().Meldungen.size(), 1u);
-    EXPECT_EQ(skript().Meldungen[0].Text, "Der Spielstand konnte nicht gespeichert werden: " + pfad);
+// A folder nobody may write to: one without write permission, or, for root, whom permissions do
+// not stop, the kernel's /sys, where no one can create a file.
+std::filesystem::path Schreibgeschützt(const std::filesystem::path& ordner) {
+    if (geteuid() == 0) return "/sys";
+    const std::filesystem::path p = ordner / "nurlesen";
+    std::filesystem::create_directory(p);
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::replace);
+    return p;
+}
+
+TEST_F(Spielstandfenster, ATargetThatCannotBeCreatedIsToldWithItsReasonAndTheTurnEndGoesOn) {
+    ordner.Schreiben("datei", "");
+    struct Fall {
+        std::filesystem::path pfad;
+        const char* grund;
+    };
+    const Fall fälle[] = {
+        {ordner / "fort" / "spiel.sav", "Den Ordner gibt es nicht."},
+        {ordner / "datei" / "spiel.sav", "Ein Teil des Pfades ist eine Datei, kein Ordner."},
+        {Schreibgeschützt(ordner.Pfad()) / "spiel.sav",
+         "Sie dürfen in diesen Ordner oder diese Datei nicht schreiben."},
+    };
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        skript().Dateinamen.push_back(f.pfad.string());
+        SpielSpeichern();
+        ASSERT_EQ(skript().Meldungen.size(), 1u) << f.pfad;
+        EXPECT_EQ(skript().Meldungen[0].Text,
+                  "Der Spielstand konnte nicht gespeichert werden: " + f.pfad.string() + "\n\n" + f.grund);
+        EXPECT_FALSE(std::filesystem::exists(f.pfad)) << f.pfad;
+    }
+    std::error_code fehler;
+    std::filesystem::permissions(ordner / "nurlesen", std::filesystem::perms::owner_all, fehler);
 
     // The autosave's target taken by a folder.
+    skript().Zurücksetzen();
     std::filesystem::create_directory(ordner / "AutoSave.sav");
     spiel().AutoSpeichernIntervall = 1;
     forms::Show<frmHaupt>()->cmdRundebeenden_Click();
-    ASSERT_EQ(skript().Meldungen.size(), 2u);
-    EXPECT_EQ(skript().Meldungen[1].Text,
-              "Der Spielstand konnte nicht gespeichert werden: " + (ordner / "AutoSave.sav").string());
+    ASSERT_EQ(skript().Meldungen.size(), 1u);
+    EXPECT_EQ(skript().Meldungen[0].Text,
+              "Der Spielstand konnte nicht gespeichert werden: " + (ordner / "AutoSave.sav").string() +
+                  "\n\nUnter diesem Namen steht schon ein Ordner.");
     EXPECT_EQ(spiel().Runde, 2);
     EXPECT_TRUE(skript().Dateimanager.empty()) << "no write-error dialog, whose Cancel ends the game";
 }
@@ -353,6 +385,11 @@ TEST_F(Spielstandfenster, ALoadThatLoadsNothingLeavesTheRunningGameAsItWas) {
     const Fall fälle[] = {
         {"cancelled", [] {}, "", ""},
         {"no such file", [&] { Wählen("fehlt.sav"); }, "", "Datei existiert nicht"},
+        {"a folder", [&] { std::filesystem::create_directory(Wählen("ordner.sav")); }, "",
+         "Datei existiert nicht"},
+        // A pipe without a writer: opening it to read would wait for good.
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(Wählen("rohr.sav").c_str(), 0600), 0); }, "",
+         "Datei existiert nicht"},
         {"a cut file", [&] { Wählen("kaputt.sav"); },
          "Die Datei „kaputt.sav“ ist kein gültiger Spielstand (Zeile 501: die Datei endet vorzeitig). Es "
          "wurde "

@@ -40,6 +40,18 @@ TEST(Bankwesen, WertDerBeständeUndKreditrahmen) {
     EXPECT_EQ(b.Anleihen, 500);
     EXPECT_EQ(b.Kreditrahmen, b.Bestand - 500);
     EXPECT_EQ(b.Zurückzahlbar, 500);
+
+    // A save may hold every amount and price at its 32-bit end: the value is held at the bound of a
+    // running sum instead of wrapping round, and the bonds still count against it.
+    for (Fertigware f : Alle<Fertigware>())
+        s.FVerkauf[f] = s.FKauf[f] = s.Lagerbestand[WareVon(f)] = s.FPreis[f] = INT32_MAX;
+    for (Rohware r : Alle<Rohware>())
+        s.NVerkauf[r] = s.NKauf[r] = s.Lagerbestand[WareVon(r)] = s.NPreis[r] = INT32_MAX;
+    const Bankzahlen groß = BankzahlenBerechnen(s);
+    EXPECT_EQ(groß.Bestand, int64_t{1} << 61);
+    EXPECT_EQ(groß.Kreditrahmen, groß.Bestand - 500);
+    EXPECT_EQ(AnleiheAufnehmenPrüfen(s, Betrag("99999999999999999999")).Hilfethema,
+              "Wert der Anleihe zu hoch");
 }
 
 TEST(Bankwesen, AnleiheAufnehmen) {
@@ -58,6 +70,11 @@ TEST(Bankwesen, AnleiheAufnehmen) {
         {"one more", 10000, 0, 2000, 6001, "Wert der Anleihe zu hoch", "6000"},
         {"negative line", 1000, 0, 2000, 1, "Wert der Anleihe zu hoch", "0"},
         {"huge amount", 10000, 0, 0, 99999999999999LL, "Wert der Anleihe zu hoch", "10000"},
+        // 20 digits stand at INT64_MAX: no sum of the checks may pass 64 bits.
+        {"20 digits, none held", 10000, 0, 0, Betrag("99999999999999999999"), "Wert der Anleihe zu hoch",
+         "10000"},
+        {"20 digits, bonds held", 10000, 0, 2000, Betrag("99999999999999999999"), "Wert der Anleihe zu hoch",
+         "6000"},
         // Steel worth 2.1 billion carries the largest bonds.
         {"slots to exactly 2000000000", 100, 2100000, 0, 2000000000, nullptr, "2000000000"},
         {"slots past 2000000000", 100, 2100000, 10, 2000000000, "Zu viele Anleihen", "2000000000"},
@@ -101,6 +118,8 @@ TEST(Bankwesen, ZurückzahlenMitDenSiebenVerweigerungen) {
         {"A only", 10000, 900, -500, 500, "Keine Anleihen in dieser Höhe", "900"},
         {"B only", 10000, 0, 1000, 500, "Nicht zurückzahlbar", "0"},
         {"C only", 100, 1000, 0, 500, "Nicht genügend Geld (Anleihe)", "100"},
+        {"20 digits, negative money", -5, 1000, 0, Betrag("99999999999999999999"), "Anleihen: 3 Fehler",
+         "1000"},
     };
     for (const Fall& f : fälle) {
         Spielzustand s = NurGeld(f.geld);

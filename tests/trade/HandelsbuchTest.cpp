@@ -86,6 +86,17 @@ TEST(Handelsbuch, LesenNachGenauemRundentext) {
     kaputt.resize(92 + 50);
     EXPECT_FALSE(EintragLesen(kaputt, "4"));
     EXPECT_FALSE(NächsteRunde(kaputt, 9, -1, 10) == 4);
+
+    // Every figure at its end: the sums hold at their bounds instead of wrapping round.
+    auto voll = Datei({6});
+    for (size_t i = 2; i <= 90; ++i)
+        if (i != 44 && i != 89) voll[i] = "99999999999";
+    voll[89] = "99999999999999999999 (7%)";
+    const Handelsbuchsummen summe = Summen(*EintragLesen(voll, "6"));
+    EXPECT_LT(summe.Gekauft, 0);
+    EXPECT_GT(summe.Verkauft, 0);
+    EXPECT_EQ(summe.Zinsbetrag, INT64_MAX);
+    EXPECT_EQ(summe.Gesamt, INT64_MAX);
 }
 
 TEST(Handelsbuch, LöschenNimmtAlleEinträgeDerRunde) {

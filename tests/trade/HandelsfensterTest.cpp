@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 
@@ -223,6 +224,86 @@ TEST_F(Handelsfenster, BlätternAnzeigenUndLöschen) {
     b->cmdL->click();
     EXPECT_EQ(b->txtR->text(), "");
     EXPECT_EQ(skript().Hilfethemen().back(), "Keine Einträge im Handelsbuch vorhanden");
+}
+
+TEST_F(Handelsfenster, BlätternAusEinemZwanzigstelligenKasten) {
+    Spielzustand& s = spiel();
+    for (int32_t r : {2, 5}) {
+        s.Runde = r;
+        EintragAnhängen(Abschlusseintrag(s));
+    }
+    s.Runde = 8;
+    frmHandelsbuch* b = forms::Show<frmHandelsbuch>();
+    b->BrowsenEinrichten(true);
+    // Past either end a number steps as that end does: back from above to the newest record,
+    // forward to the oldest.
+    struct Fall {
+        const char* kasten;
+        bool vor;
+        const char* danach;
+    } fälle[] = {{"99999999999999999999", false, "5"},
+                 {"99999999999999999999", true, "2"},
+                 {"-99999999999999999999", false, "5"},
+                 {"-99999999999999999999", true, "2"}};
+    for (const Fall& f : fälle) {
+        b->txtR->setText(f.kasten);
+        (f.vor ? b->cmdR : b->cmdL)->click();
+        EXPECT_EQ(b->txtR->text(), f.danach) << f.kasten << (f.vor ? " >" : " <");
+    }
+    EXPECT_TRUE(skript().Hilfethemen().empty());
+}
+
+TEST_F(Handelsfenster, BankLehntZwanzigstelligeBeträgeAbOhneEtwasZuÄndern) {
+    struct Fall {
+        const char* name;
+        int32_t geld, anleihe; // the bond in the slot repayable now
+        bool aufnehmen;
+        const char* thema;
+    } fälle[] = {
+        {"bond, none held", 200000, 0, true, "Wert der Anleihe zu hoch"},
+        {"bond, one held", 200000, 5000, true, "Wert der Anleihe zu hoch"},
+        {"repayment, negative money", -5, 5000, false, "Anleihen: 3 Fehler"},
+    };
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        Spielzustand& s = spiel();
+        s.Runde = 6;
+        s.Geld = f.geld;
+        s.Anleihen.Füllen(0);
+        s.Anleihen[Anleiheplatz(6)] = f.anleihe;
+        const Spielzustand vorher = s;
+        frmBankwesen* b = forms::Show<frmBankwesen>();
+        QLineEdit* feld = f.aufnehmen ? b->txtAa : b->txtAz;
+        feld->setText("99999999999999999999");
+        (f.aufnehmen ? b->cmdAa : b->cmdAz)->click();
+        EXPECT_EQ(skript().Hilfethemen(), std::vector<std::string>{f.thema}) << f.name;
+        EXPECT_TRUE(spiel() == vorher) << f.name;
+        EXPECT_TRUE(meldungen().Leer()) << f.name;
+        EXPECT_EQ(b->txtWdmaA->text().toStdString(), std::to_string(f.anleihe)) << f.name;
+        b->cmdOK->click();
+    }
+}
+
+// The five longest names of the company list: every tab whole, none behind scroll arrows, and the
+// page below the taller tabs still holds its last row of buttons.
+TEST_F(Handelsfenster, BörseZeigtAlleFünfFirmennamenGanz) {
+    Spielzustand& s = spiel();
+    const char* namen[] = {"Ostwalder Eisenbahn-Gesellschaft", "Vereinigte Tuchwerke Ahlsen",
+                           "Kesselbach Maschinenbau", "Lauterstein Möbelfabrik", "Pfeffermann Handelshaus"};
+    for (Firma k : Alle<Firma>()) s.Firmennamen[k] = namen[Nr(k) - 1];
+    frmBankwesen* b = forms::Show<frmBankwesen>();
+    QTabBar* leiste = b->SSTabBörse->tabBar();
+    for (int i = 0; i < 5; ++i) {
+        const QRect reiter = leiste->tabRect(i);
+        EXPECT_LE(reiter.right(), leiste->width()) << namen[i];
+        const QRect text = leiste->fontMetrics().boundingRect(reiter.adjusted(4, 0, -4, 0),
+                                                              Qt::TextWordWrap | Qt::AlignCenter, namen[i]);
+        EXPECT_LE(text.width(), reiter.width() - 8) << namen[i];
+        EXPECT_LE(text.height(), reiter.height()) << namen[i];
+        b->SSTabBörse->setCurrentIndex(i);
+        QWidget* seite = b->SSTabBörse->currentWidget();
+        EXPECT_LE(b->Börse[i].cmdKd->geometry().bottom(), seite->height()) << namen[i];
+    }
 }
 
 TEST_F(Handelsfenster, BankRechnetBeiJedemKlickNeu) {
