@@ -44,8 +44,7 @@ Qt::WindowFlags Fensterart(Rahmen r) {
 
 } // namespace
 
-Form::Form(Rahmen rahmen)
-    : QWidget(nullptr, Fensterart(rahmen)), rahmen_(rahmen), fläche_(new Flächenwidget(this)) {
+Form::Form(Rahmen rahmen) : QWidget(nullptr, Fensterart(rahmen)), fläche_(new Flächenwidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
     fläche_->setAutoFillBackground(false);

@@ -56,7 +56,6 @@ public:
     const QPixmap& Hintergrundbild() const { return bild_; }
 
     bool Geladen() const { return geladen_; }
-    Rahmen Rahmenart() const { return rahmen_; }
 
     // For the title bar module: replaces the system title bar by ours.
     void EigeneTitelleiste();
@@ -78,7 +77,6 @@ private:
     friend void AlleEntladen();
     void Anordnen();
 
-    Rahmen rahmen_;
     QWidget* fläche_;
     Titelleiste* leiste_ = nullptr;
     QPixmap bild_;

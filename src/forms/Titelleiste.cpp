@@ -5,13 +5,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QWindow>
 
 namespace forms {
 
 namespace {
-QPointer<Form> angemeldet;
 constexpr int Symbolgröße = 16; // the caption button size less 2, as the old bar drew the icon
 } // namespace
 
@@ -91,11 +89,6 @@ void Titelleiste::mouseReleaseEvent(QMouseEvent* e) {
 
 void TitelAnmelden(Form& fenster) {
     fenster.EigeneTitelleiste();
-    angemeldet = &fenster;
-}
-
-Form* TitelFenster() {
-    return angemeldet.data();
 }
 
 } // namespace forms

@@ -32,7 +32,5 @@ private:
 
 // Registers the window with the title-bar module: from now on it wears our title bar.
 void TitelAnmelden(Form& fenster);
-// The window registered last, or nullptr.
-Form* TitelFenster();
 
 } // namespace forms

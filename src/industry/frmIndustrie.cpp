@@ -21,6 +21,7 @@
 #include "platform/Zahlen.h"
 #include "platform/Zeitweise.h"
 #include "services/Nahrungsinfo.h"
+#include "state/Auflösungskennung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
@@ -77,8 +78,6 @@ constexpr Symbolentwurf Symbole[] = {
     {118, 4440, "Getreide"},     {119, 5400, "Obst"},
     {121, 6480, "Fleisch"},      {120, 7560, "Fisch"},
 };
-
-constexpr const char* Auflösungskennungen[] = {"I1", "I2", "I3"}; // by Ausbildungsstufe
 
 template <class F> Gebäudehaken Eigenes() {
     return {[] { return forms::Show<F>() != nullptr; }, [] { forms::Unload<F>(); }};
@@ -265,7 +264,7 @@ void frmIndustrie::lblNahrung_Click(Nahrungsart n) {
 
 void frmIndustrie::picArbeiter_MouseUp(Ausbildungsstufe a, Qt::MouseButton Button) {
     if (Button != Qt::RightButton) return;
-    laufzeit().Auflösungskennung = Auflösungskennungen[Nr(a)];
+    laufzeit().Auflösungskennung = AuflösungskennungVon(a);
     mnuA->setEnabled(spiel().Arbeiter[a] != 0);
     if (mnuAuflösen->exec(QCursor::pos()) == mnuA) mnuA_Click();
     // The dialog closes this overview after a disbanding and opens a new one: its food numbers are

@@ -167,13 +167,13 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     const QFont zwölf = Schrift("MS Sans Serif", 12);
     Beschriftung(f, "Feind angreifen (Einheiten):", 11280, 480, 3135, 375)->setFont(zwölf);
     Beschriftung(f, "Feind angreifen (Schiffe):", 11280, 1920, 3135, 375)->setFont(zwölf);
-    const char* farben[] = {"", "Schwarz", "Violett", "Rot", "Orange", "Braun"};
     const int left[] = {0, 11280, 12840, 12120, 11280, 12840};
     const int topM[] = {0, 840, 840, 1200, 1560, 1560};
     const int topS[] = {0, 2280, 2280, 2640, 3000, 3000};
     for (int e = 1; e <= 5; ++e) {
-        cmdFAM[e] = Rotknopf(f, farben[e], left[e], topM[e], 1575, 375);
-        cmdFAS[e] = Rotknopf(f, farben[e], left[e], topS[e], 1575, 375);
+        const QString farbe = Q(std::string(FeindfarbeGroß(static_cast<Feind>(e))));
+        cmdFAM[e] = Rotknopf(f, farbe, left[e], topM[e], 1575, 375);
+        cmdFAS[e] = Rotknopf(f, farbe, left[e], topS[e], 1575, 375);
     }
     cmdStatistik = Rotknopf(f, "Statistik", 11280, 3360, 4095, 975);
     cmdStatistik->setFont(Schrift("MS Sans Serif", 18));

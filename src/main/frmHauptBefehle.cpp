@@ -32,13 +32,6 @@
 
 #include <QCursor>
 
-namespace {
-
-// The windows of the departments that are part of the game so far; the others show nothing yet.
-constexpr std::nullptr_t NochKeinFenster = nullptr;
-
-} // namespace
-
 // ---- Departments ----
 
 void frmHaupt::AbteilungÖffnen(Abteilung k, const std::function<bool()>& zeigen) {

@@ -9,6 +9,7 @@
 #include "platform/Zahlen.h"
 #include "services/Meldungen.h"
 #include "services/Unterhaltssätze.h"
+#include "state/Auflösungskennung.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -181,7 +182,7 @@ void frmGarnison::SliderEinheit_Change(Einheitentyp t) {
 }
 
 void frmGarnison::cmd_Click(Einheitentyp k) {
-    laufzeit().Auflösungskennung = "G" + std::to_string(Nr(k));
+    laufzeit().Auflösungskennung = AuflösungskennungVon(k);
     // Nothing after the dialog: a disbanding has closed this window and shown a new one.
     forms::ShowModal<frmEa>();
 }

@@ -8,6 +8,7 @@
 #include "military/Schiffsbau.h"
 #include "platform/Zahlen.h"
 #include "services/Meldungen.h"
+#include "state/Auflösungskennung.h"
 #include "state/Bezeichnungen.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
@@ -197,7 +198,7 @@ void frmSchiffswerft::Slider_Change(Kriegsschiffstyp i) {
 }
 
 void frmSchiffswerft::cmd_Click(Schiffstyp t) {
-    laufzeit().Auflösungskennung = "S" + std::to_string(Nr(t));
+    laufzeit().Auflösungskennung = AuflösungskennungVon(t);
     // Nothing after the dialog: a disbanding has closed this window and shown a new one.
     forms::ShowModal<frmEa>();
 }

@@ -66,9 +66,7 @@ Abstufung Abstufen(const Auftrag& auftrag, std::span<const Grenze> grenzen) {
         const int64_t boden = g.IstRaum() ? 0 : std::min(gebucht, a.wert);
         // Lowering one unit at a time while the limit is broken ends here; at the floor a limit
         // that is still broken keeps its marker, so the player sees what is missing.
-        const int64_t neu = std::max(boden, höchst);
-        if (neu < a.wert) a.gesenkt |= 1u << i;
-        a.wert = neu;
+        a.wert = std::max(boden, höchst);
         a.markiert |= 1u << i;
         if (g.IstRaum()) continue;
         for (std::size_t j = i + 1; j < grenzen.size(); ++j)

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic behind every order slider of the game, without a window: the step-down over the
-// window's limits, which limits lowered the value and which marker lines show, what to book and
-// whether the order changed. The window sets its slider from the result (Auftragsregler.h).
+// window's limits, which marker lines show, what to book and whether the order changed. The window
+// sets its slider from the result (Auftragsregler.h).
 //
 //   Grenze g[] = {Grenze::Raum(kapazität, andererRegler),                 // capacity, Line3
 //                 Grenze::Eingänge({Von(pool, 2)}),                         // labour, Line1
@@ -85,10 +85,8 @@ struct Abstufung {
     int64_t wert = 0;      // the value after the step-down: the new order
     int64_t buchen = 0;    // wert − gebucht: units to take (> 0) or to give back (< 0)
     bool geändert = false; // the order changes: queue "<text> <wert>" once
-    uint32_t gesenkt = 0;  // bit i: limit i lowered the value
     uint32_t markiert = 0; // bit i: the marker line of limit i shows
 
-    bool Gesenkt(std::size_t i) const { return gesenkt >> i & 1u; }
     bool Markiert(std::size_t i) const { return markiert >> i & 1u; }
 };
 

@@ -51,20 +51,6 @@ Kartenlesung KarteEinlesen(Spielzustand& s, std::string_view name) {
     return KarteEinlesen(s, *katalog, name);
 }
 
-Kartenlesung KarteEinlesen(Spielzustand& s, int nummer) {
-    auto katalog = KatalogLesen();
-    if (!katalog) {
-        MarkenLöschen(s);
-        return Unlesbar();
-    }
-    return KarteEinlesen(s, *katalog, nummer);
-}
-
-int KartenZählen() {
-    auto katalog = KatalogLesen();
-    return katalog ? katalog->KartenZählen() : 0;
-}
-
 Kartenliste KartenAuflisten() {
     Kartenliste liste;
     auto katalog = KatalogLesen();

@@ -32,10 +32,6 @@ Kartenmarken KarteÜbernehmen(Spielzustand& s, const Karte& karte);
 Kartenlesung KarteEinlesen(Spielzustand& s, const Kartenkatalog& katalog, std::string_view name);
 Kartenlesung KarteEinlesen(Spielzustand& s, const Kartenkatalog& katalog, int nummer);
 Kartenlesung KarteEinlesen(Spielzustand& s, std::string_view name);
-Kartenlesung KarteEinlesen(Spielzustand& s, int nummer);
-
-// The number of header lines of any kind; 0 when the catalogue cannot be read.
-int KartenZählen();
 
 struct Kartenliste {
     std::vector<std::string> Standard, Selbstgemacht;

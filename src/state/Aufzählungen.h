@@ -442,9 +442,6 @@ constexpr int32_t Arbeitskräfte(Ausbildungsstufe a) {
     return Tabellenwert(t, Nr(a));
 }
 
-constexpr int Familie(Einheitentyp t) {
-    return Nr(t) / 3;
-}
 constexpr int Stufe(Einheitentyp t) {
     return Nr(t) % 3;
 }

@@ -248,26 +248,9 @@ std::optional<int> FeldartVon(int32_t wert) {
     return f->Art;
 }
 
-bool IstHauptstadt(int32_t wert) {
-    return FeldartVon(wert) == Feldart::Hauptstadt;
-}
-
-bool IstFeindesland(int32_t wert) {
-    auto f = FeldwertZerlegen(wert);
-    return f && f->Besitzer != Spieler;
-}
-
 bool HatGleise(int32_t wert) {
     auto f = FeldwertZerlegen(wert);
     return f && f->Besitzer == Spieler && f->Gleiszustand != 0;
-}
-
-int32_t MitGleiszustand(int32_t wert, int neuerZustand) {
-    auto f = FeldwertZerlegen(wert);
-    if (!f || f->Besitzer != Spieler)
-        throw std::invalid_argument("Kein eigenes Feld: " + std::to_string(wert));
-    f->Gleiszustand = neuerZustand;
-    return FeldwertBilden(*f);
 }
 
 std::vector<int32_t> AlleFeldwerte() {

@@ -131,12 +131,7 @@ int32_t FeldwertBilden(const Feldinhalt& inhalt);
 bool IstFeldwert(int32_t wert);
 // The kind number, or nothing for an invalid value.
 std::optional<int> FeldartVon(int32_t wert);
-bool IstHauptstadt(int32_t wert);  // own or enemy field of kind 310
-bool IstFeindesland(int32_t wert); // a valid enemy value
-bool HatGleise(int32_t wert);      // own land in a state other than 0
-// The same field in another rail state, kind kept. Throws std::invalid_argument when the value is
-// no own land or the state does not exist.
-int32_t MitGleiszustand(int32_t wert, int neuerZustand);
+bool HatGleise(int32_t wert); // own land in a state other than 0
 
 // Every value that may stand on a map, ascending: 5 * 42 enemy and 47 * 42 own values.
 std::vector<int32_t> AlleFeldwerte();

@@ -37,8 +37,7 @@ struct Laufzeit {
     // 1 "Bereits vorhanden" while the disbanding dialog reopens one). Kept here so that reading it
     // never creates the industry window.
     int16_t IndustrieTag = 0;
-    // What the disbanding dialog disbands: "G" + unit type, "S" + ship type, "U" + worker group,
-    // "I1" to "I3" for the three worker kinds; set by the window that opens the dialog.
+    // What the disbanding dialog disbands, set by the window that opens it (AuflösungskennungVon).
     std::string Auflösungskennung;
     // The platform id of the old system; windows stay on top only when it is not 2. Linux counts
     // as 2, so no window forces itself on top.

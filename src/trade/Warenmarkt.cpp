@@ -155,14 +155,6 @@ std::array<plattform::Grenze, 2> Warenmarkt::Grenzen(size_t i) const {
                 : plattform::Grenze::Eingänge({plattform::Von(s_.Lagerbestand[w.Lager], 1)})};
 }
 
-std::optional<plattform::Abstufung> Warenmarkt::Prüfen(size_t i, int64_t wunsch) const {
-    const Marktregler& r = regler_.at(i);
-    if (r.Option == Marktoption::Keine) return std::nullopt;
-    return plattform::Abstufen(
-        {std::clamp<int64_t>(wunsch, 0, r.Max), r.Gebucht, Auftrag(i), plattform::Untergrenze::Gebucht},
-        Grenzen(i));
-}
-
 void Warenmarkt::Bewegen(size_t i, int64_t wunsch) {
     Marktregler& r = regler_.at(i);
     if (r.Option == Marktoption::Keine) return;

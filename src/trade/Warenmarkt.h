@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 struct Spielzustand;
@@ -51,10 +50,8 @@ public:
     // booked again (queuing the lines of those the handler lowers); without it nothing changes.
     Warenmarkt(Spielzustand& s, Meldungen& ListLauf, bool rundenabschluss);
 
-    // What the order handler would make of a move of good i's slider to `wunsch`, worked out on the
-    // state as it stands; it changes nothing. A good without an option books nothing (nullopt).
-    std::optional<plattform::Abstufung> Prüfen(size_t i, int64_t wunsch) const;
-    // The order handler: the player moved good i's slider to `wunsch`; books what Prüfen decides.
+    // The order handler: the player moved good i's slider to `wunsch`. A good without an option
+    // books nothing.
     void Bewegen(size_t i, int64_t wunsch);
     // The player picked an option. The good's standing orders end: what they paid or reserved is
     // booked back, with the line "…: 0". Picking the option already chosen does nothing.

@@ -44,8 +44,7 @@ QString Seite::FehltText(int id) {
     return QStringLiteral("Bild %1 fehlt in Tutorial.lumo").arg(id);
 }
 
-Seite::Seite(int nummer, QWidget* rahmen)
-    : QWidget(rahmen), daten_(Seitentabelle().at(nummer - 1)), nummer_(nummer) {
+Seite::Seite(int nummer, QWidget* rahmen) : QWidget(rahmen), daten_(Seitentabelle().at(nummer - 1)) {
     setAutoFillBackground(true);
     QPalette schwarz = palette();
     schwarz.setColor(QPalette::Window, Qt::black);

@@ -20,7 +20,6 @@ public:
     // Reads the page's pictures from Tutorial.lumo, at every visit anew; from the pictures decoded
     // ahead where the frame keeps them.
     void Form_Load(Bildvorrat* vorrat = nullptr);
-    int Nummer() const { return nummer_; }
 
     QLabel* lbl = nullptr;    // the title, lbl(n)
     std::vector<QLabel*> img; // the picture array, elements 0 to k - 1
@@ -36,7 +35,6 @@ protected:
 
 private:
     const Seitendaten& daten_;
-    int nummer_;
 };
 
 // The page's size: 15360 x 10110 twips.

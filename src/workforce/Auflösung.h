@@ -3,7 +3,7 @@
 // disbanding dialog names what to disband by a code (Auflösungskennung): a letter and a number.
 // Nothing is given back, and disbanded workers take their labour units of this turn with them.
 
-#include "state/Aufzählungen.h"
+#include "state/Auflösungskennung.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,14 +11,6 @@
 
 struct Spielzustand;
 class Meldungen;
-
-// The code's letter: what is disbanded, and which window opens again afterwards.
-enum class Auflösungsart : char {
-    Einheit = 'G',          // Einheitentyp; the garrison
-    Schiff = 'S',           // Schiffstyp; the shipyard
-    Rohstoffarbeiter = 'U', // Arbeitergruppe; the university
-    Arbeiter = 'I',         // Ausbildungsstufe + 1; the industry window
-};
 
 struct Auflösungszeile {
     std::string_view Kennung;

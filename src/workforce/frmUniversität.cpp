@@ -10,6 +10,7 @@
 #include "industry/frmIndustrie.h"
 #include "platform/Zahlen.h"
 #include "services/Meldungen.h"
+#include "state/Auflösungskennung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "workforce/Ausbildung.h"
@@ -169,7 +170,7 @@ void frmUniversität::Slider_Change(size_t zeile) {
 }
 
 void frmUniversität::cmd_Click(size_t k) {
-    laufzeit().Auflösungskennung = "U" + std::to_string(Nr(Bestandszeilen[k].Gruppe));
+    laufzeit().Auflösungskennung = AuflösungskennungVon(Bestandszeilen[k].Gruppe);
     forms::ShowModal<frmEa>();
     // Nothing more: the dialog may have closed this window and opened a new one.
 }

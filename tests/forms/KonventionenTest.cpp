@@ -217,7 +217,6 @@ TEST_F(Fenstertest, TitleBarPaintsTheRampAndElidesALongCaption) {
     const QImage bild = leiste->grab().toImage();
     EXPECT_EQ(QColor(bild.pixel(0, 16)), QColor(33, 34, 33));
     EXPECT_EQ(QColor(bild.pixel(bild.width() - 1, 16)), QColor(255, 0, 0));
-    EXPECT_EQ(forms::TitelFenster(), f);
     // The caption is white and ends before the close box.
     bool weiß = false;
     for (int x = 0; x < leiste->Schließfeld().left(); ++x)

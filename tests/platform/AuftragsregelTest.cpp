@@ -25,7 +25,7 @@ struct Fall {
     std::vector<Grenze> grenzen;
     Auftrag auftrag;
     int64_t wert;
-    uint32_t gesenkt, markiert;
+    uint32_t markiert;
     bool geändert;
 };
 
@@ -49,18 +49,17 @@ TEST(Auftragsregel, AbstufungUndMarkenNachDenFensterfolgen) {
                                    G::Eingänge({Bestand(geld, 1000)})};
     };
     const Fall fälle[] = {
-        // name, limits, {request, booked, order}, value, lowered by, marked, order changed
-        {"labour then Holz", säge(10, 0, 4, 3), {5, 0, 0}, 1, B({1, 2}), B({1, 2}), true},
-        {"capacity marks only itself", säge(10, 6, 99, 99), {7, 0, 0}, 4, B({0}), B({0}), true},
-        {"capacity back to the order", säge(6, 3, 99, 99), {6, 3, 3}, 3, B({0}), B({0}), false},
-        {"labour alone", säge(10, 0, 5, 40), {4, 0, 0}, 2, B({1}), B({1}), true},
-        {"move down", säge(10, 0, 0, 0), {2, 5, 5}, 2, 0, 0, true},
-        {"booked labour counts", säge(10, 0, 0, 0), {5, 5, 5}, 5, 0, 0, false},
+        // name, limits, {request, booked, order}, value, marked, order changed
+        {"labour then Holz", säge(10, 0, 4, 3), {5, 0, 0}, 1, B({1, 2}), true},
+        {"capacity marks only itself", säge(10, 6, 99, 99), {7, 0, 0}, 4, B({0}), true},
+        {"capacity back to the order", säge(6, 3, 99, 99), {6, 3, 3}, 3, B({0}), false},
+        {"labour alone", säge(10, 0, 5, 40), {4, 0, 0}, 2, B({1}), true},
+        {"move down", säge(10, 0, 0, 0), {2, 5, 5}, 2, 0, true},
+        {"booked labour counts", säge(10, 0, 0, 0), {5, 5, 5}, 5, 0, false},
         {"furniture: one Bauholz",
          {G::Eingänge({Bestand(16, 2)}), G::Eingänge({Bestand(1, 2)})},
          {1, 0, 0},
          0,
-         B({1}),
          B({1}),
          false},
         // Steel works: the labour step marks Kohle (short at 5), not Eisen (5 covers 5).
@@ -69,70 +68,46 @@ TEST(Auftragsregel, AbstufungUndMarkenNachDenFensterfolgen) {
          {5, 0, 0},
          1,
          B({0, 1}),
-         B({0, 1}),
          true},
         {"kapitol: the smallest stock",
          {G::Eingänge({Bestand(9, 1)}), G::Eingänge({Bestand(1, 1)}), G::Eingänge({Bestand(0, 1)})},
          {2, 1, 1},
          1,
          B({2}),
-         B({2}),
          false},
-        {"university: enough", uni(9, 99, 99, 9999), {3, 0, 0, Gebucht}, 3, 0, 0, true},
-        {"university: two Meister", uni(2, 99, 99, 9999), {5, 0, 0, Gebucht}, 2, B({0}), B({0}), true},
-        {"university: one Papier", uni(9, 99, 1, 9999), {1, 0, 0, Gebucht}, 0, B({1}), B({1}), false},
-        {"university: booked paper counts",
-         uni(9, 99, 0, 9999),
-         {4, 2, 2, Gebucht},
-         2,
-         B({1}),
-         B({1}),
-         false},
+        {"university: enough", uni(9, 99, 99, 9999), {3, 0, 0, Gebucht}, 3, 0, true},
+        {"university: two Meister", uni(2, 99, 99, 9999), {5, 0, 0, Gebucht}, 2, B({0}), true},
+        {"university: one Papier", uni(9, 99, 1, 9999), {1, 0, 0, Gebucht}, 0, B({1}), false},
+        {"university: booked paper counts", uni(9, 99, 0, 9999), {4, 2, 2, Gebucht}, 2, B({1}), false},
         {"university: Meister first, money marked",
          uni(2, 99, 99, 2500),
          {5, 0, 0, Gebucht},
          2,
-         B({0}),
          B({0, 2}),
          true},
-        {"university: and paper when short",
-         uni(2, 99, 6, 2500),
-         {5, 0, 0, Gebucht},
-         2,
-         B({0}),
-         B({0, 1, 2}),
-         true},
+        {"university: and paper when short", uni(2, 99, 6, 2500), {5, 0, 0, Gebucht}, 2, B({0, 1, 2}), true},
         {"artillery: labour, then the horses",
          artillerie(3, 5, 10, 0, 10000),
          {4, 0, 0, Gebucht},
          0,
          B({0, 2}),
-         B({0, 2}),
          false},
         // Transport: the wagons shared with the other ten sliders.
-        {"transport: room exactly", {G::Raum(12, 9)}, {3, 0, 0}, 3, 0, 0, true},
-        {"transport: past the room", {G::Raum(12, 9)}, {5, 1, 1}, 3, B({0}), B({0}), true},
-        {"transport: others above the wagons", {G::Raum(12, 15)}, {2, 1, 1}, 0, B({0}), B({0}), true},
+        {"transport: room exactly", {G::Raum(12, 9)}, {3, 0, 0}, 3, 0, true},
+        {"transport: past the room", {G::Raum(12, 9)}, {5, 1, 1}, 3, B({0}), true},
+        {"transport: others above the wagons", {G::Raum(12, 15)}, {2, 1, 1}, 0, B({0}), true},
         // Market: cargo room, then the money for a buy.
         {"market: cargo room",
          {G::Raum(16, 10), G::Eingänge({Bestand(99999, 1000)})},
          {9, 0, 0},
          6,
          B({0}),
-         B({0}),
          true},
-        {"market: money",
-         {G::Raum(99, 0), G::Eingänge({Bestand(2500, 1000)})},
-         {5, 0, 0},
-         2,
-         B({1}),
-         B({1}),
-         true},
+        {"market: money", {G::Raum(99, 0), G::Eingänge({Bestand(2500, 1000)})}, {5, 0, 0}, 2, B({1}), true},
         {"market: no more money",
          {G::Raum(99, 0), G::Eingänge({Bestand(500, 1000)})},
          {3, 2, 2},
          2,
-         B({1}),
          B({1}),
          false},
         // The market under a booked order: the room takes back what no longer fits, the money
@@ -142,13 +117,11 @@ TEST(Auftragsregel, AbstufungUndMarkenNachDenFensterfolgen) {
          {5, 4, 4, Gebucht},
          2,
          B({0}),
-         B({0}),
          true},
         {"market: room, then the money at the booked order",
          {G::Raum(16, 10), G::Eingänge({Bestand(500, 1000)})},
          {9, 4, 4, Gebucht},
          4,
-         B({0, 1}),
          B({0, 1}),
          false},
         // Food in pairs: labour 2, Getreide 2, Obst 1, Fisch and Fleisch 1 per pair.
@@ -158,26 +131,23 @@ TEST(Auftragsregel, AbstufungUndMarkenNachDenFensterfolgen) {
          {6, 0, 0, Gebucht},
          2,
          B({0, 2}),
-         B({0, 2}),
          true},
         {"food: pairs on top of an odd booked order",
          {G::Paarweise({Bestand(3, 2)})},
          {6, 1, 1, Gebucht},
          3,
          B({0}),
-         B({0}),
          true},
         // Deficits: to 0 refunding what was booked, or held at the booked amount.
-        {"deficit, floor 0", säge(10, 0, -3, 40), {3, 2, 2}, 0, B({1}), B({1}), true},
-        {"deficit blocks a rise", uni(9, 99, 99, -5000), {4, 2, 2, Gebucht}, 2, B({2}), B({2}), false},
-        {"deficit keeps a move down", uni(9, 99, 99, -5000), {1, 3, 3, Gebucht}, 1, 0, B({2}), true},
-        {"no move, nothing short", uni(9, 99, 99, 9999), {2, 2, 2, Gebucht}, 2, 0, 0, false},
+        {"deficit, floor 0", säge(10, 0, -3, 40), {3, 2, 2}, 0, B({1}), true},
+        {"deficit blocks a rise", uni(9, 99, 99, -5000), {4, 2, 2, Gebucht}, 2, B({2}), false},
+        {"deficit keeps a move down", uni(9, 99, 99, -5000), {1, 3, 3, Gebucht}, 1, B({2}), true},
+        {"no move, nothing short", uni(9, 99, 99, 9999), {2, 2, 2, Gebucht}, 2, 0, false},
     };
     for (const Fall& f : fälle) {
         const Abstufung a = Abstufen(f.auftrag, f.grenzen);
         EXPECT_EQ(a.wert, f.wert) << f.name;
         EXPECT_EQ(a.buchen, f.wert - f.auftrag.gebucht) << f.name;
-        EXPECT_EQ(a.gesenkt, f.gesenkt) << f.name;
         EXPECT_EQ(a.markiert, f.markiert) << f.name;
         EXPECT_EQ(a.geändert, f.geändert) << f.name;
     }

@@ -95,7 +95,7 @@ TEST(Kartenleser, AMapNotFoundOrFaultyChangesNothingButClearsTheMarks) {
     EXPECT_NE(KarteEinlesen(s, katalog, "Kurz").Fehler.find("zu kurz"), std::string::npos);
 }
 
-TEST(Kartenleser, ListsCountsAndLooksUpSizesFromTheProgramFolder) {
+TEST(Kartenleser, ListsAndLooksUpSizesFromTheProgramFolder) {
     Testordner ordner;
     std::string text = Katalog({Spielbarkarte("Beta"), Spielbarkarte("Alpha", Kartenart::Selbstgemacht)});
     text += "#xAnders\r\n 30\r\n10\r\n0\r\n\r\n";
@@ -104,7 +104,6 @@ TEST(Kartenleser, ListsCountsAndLooksUpSizesFromTheProgramFolder) {
     const Kartenliste liste = KartenAuflisten();
     EXPECT_EQ(liste.Standard, (std::vector<std::string>{"Beta", "Breit"}));
     EXPECT_EQ(liste.Selbstgemacht, (std::vector<std::string>{"Alpha"}));
-    EXPECT_EQ(KartenZählen(), 4);
     auto größe = KartengrößeSuchen("Breit");
     ASSERT_TRUE(größe);
     EXPECT_EQ(größe->Breite, " 30") << "the size is shown as stored";
@@ -112,7 +111,6 @@ TEST(Kartenleser, ListsCountsAndLooksUpSizesFromTheProgramFolder) {
     EXPECT_FALSE(KartengrößeSuchen("Gamma"));
 
     std::filesystem::remove(ordner / "karten.lst");
-    EXPECT_EQ(KartenZählen(), 0);
     Spielzustand s;
     EXPECT_EQ(KarteEinlesen(s, "Beta").Fehler, KatalogFehlerText);
 }

@@ -98,7 +98,6 @@ TEST(Aufzählungen, SchiffeEinheitenUndArbeitskräfte) {
 
     EXPECT_EQ(EinheitVon(7, 0), Einheitentyp::Artillerie);
     EXPECT_EQ(EinheitVon(4, 2), Einheitentyp::MechanischeInfanterie);
-    EXPECT_EQ(Familie(Einheitentyp::Saboteure), 3);
     EXPECT_EQ(Stufe(Einheitentyp::Saboteure), 2);
 }
 

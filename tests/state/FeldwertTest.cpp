@@ -63,9 +63,6 @@ TEST(Feldwert, Grenzwerte) {
         {-1201, std::nullopt},
     };
     for (const auto& f : fälle) EXPECT_EQ(FeldwertZerlegen(f.wert), f.inhalt) << f.wert;
-    EXPECT_FALSE(IstHauptstadt(32310));
-    EXPECT_TRUE(IstHauptstadt(32610));
-    EXPECT_TRUE(IstHauptstadt(2810));
 }
 
 TEST(Feldwert, ObersteZuständeLiegenImRasterVon200) {
@@ -79,21 +76,10 @@ TEST(Feldwert, ObersteZuständeLiegenImRasterVon200) {
     EXPECT_THROW(Basiswert(-1), std::out_of_range);
 }
 
-TEST(Feldwert, BesitzGleiseUndZustandswechsel) {
-    EXPECT_TRUE(IstFeindesland(1201));
-    EXPECT_FALSE(IstFeindesland(10201));
-    EXPECT_FALSE(IstFeindesland(10701));
+TEST(Feldwert, GleiseNurAufEigenemLandMitZustand) {
     EXPECT_FALSE(HatGleise(10201));
     EXPECT_TRUE(HatGleise(11201));
     EXPECT_FALSE(HatGleise(1201));
-
-    EXPECT_EQ(MitGleiszustand(10310, 47), 32610);
-    EXPECT_EQ(MitGleiszustand(32610, 0), 10310);
-    EXPECT_EQ(MitGleiszustand(31810, 44), 32010);
-    EXPECT_EQ(MitGleiszustand(32310, 16), 18210);
-    EXPECT_THROW(MitGleiszustand(1201, 2), std::invalid_argument);
-    EXPECT_THROW(MitGleiszustand(10201, 1), std::invalid_argument);
-    EXPECT_THROW(MitGleiszustand(10701, 2), std::invalid_argument);
 }
 
 TEST(Feldwert, BildenWeistUnmöglicheInhalteAb) {

@@ -48,11 +48,6 @@ TEST_F(Markt, GeldBegrenztNurDieErhöhung) {
     s.Geld = 2500;
     Warenmarkt w(s, m, false);
     w.OptionWählen(Stahl, Marktoption::Kaufen);
-    // The check decides before anything changes.
-    const Spielzustand vorher = s;
-    EXPECT_EQ(w.Prüfen(Stahl, 5)->wert, 2);
-    EXPECT_EQ(s, vorher);
-    EXPECT_FALSE(w.Prüfen(Bekleidung, 5));
     w.Bewegen(Stahl, 5);
     EXPECT_EQ(w.Regler(Stahl).Wert, 2);
     EXPECT_EQ(s.Geld, 500);

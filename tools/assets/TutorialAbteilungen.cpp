@@ -23,6 +23,7 @@
 #include "military/frmGarnison.h"
 #include "military/frmSchiffswerft.h"
 #include "military/frmStatistik.h"
+#include "state/Auflösungskennung.h"
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 #include "trade/frmBankwesen.h"
@@ -113,7 +114,7 @@ QImage Auflösen() {
     QMenu menü;
     menü.addAction("Auflösen");
     const QImage eintrag = menü.grab().toImage();
-    laufzeit().Auflösungskennung = "I1";
+    laufzeit().Auflösungskennung = AuflösungskennungVon(Ausbildungsstufe::UngelernteArbeiter);
     forms::ShowModal<frmEa>();
     frmEa& ea = Offen<frmEa>();
     Ziehen(ea.SliderAE, 2, [&] { ea.SliderAE_Change(); });

@@ -5,11 +5,11 @@ add_executable(lumo_bauen
     ${CMAKE_CURRENT_LIST_DIR}/BilderBauten.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BilderFenster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BilderFiguren.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BilderKnoepfe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BilderKnöpfe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BilderWaren.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BilderWertung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Bogen.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/KachelGelaende.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KachelGelände.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KachelGleise.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KachelMotive.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Kacheln.cpp

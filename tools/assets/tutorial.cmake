@@ -5,7 +5,7 @@ add_executable(tutorial_bauen
     ${CMAKE_CURRENT_LIST_DIR}/Aufnahmehilfen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialAbteilungen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialAufnahmen.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TutorialKnoepfe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialKnöpfe.cpp
 )
 target_link_libraries(tutorial_bauen PRIVATE tarvo_fenster doxhilfe_kern tarvo_seitentabelle)
 
