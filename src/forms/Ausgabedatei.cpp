@@ -1,7 +1,7 @@
 #include "forms/Ausgabedatei.h"
 
 #include <algorithm>
-#include <sys/stat.h>
+#include <cerrno>
 #include <unistd.h>
 #include <vector>
 
@@ -17,8 +17,6 @@ std::vector<Ausgabedatei*>& offene() {
 std::unique_ptr<Ausgabedatei> Ausgabedatei::Öffnen(const std::filesystem::path& d, Modus m) {
     std::FILE* f = std::fopen(d.c_str(), m == Modus::Output ? "wb" : "ab");
     if (!f) return nullptr;
-    // Unbuffered: a failed write leaves nothing behind that a retry would write twice.
-    std::setvbuf(f, nullptr, _IONBF, 0);
     return std::unique_ptr<Ausgabedatei>(new Ausgabedatei(f, d));
 }
 
@@ -35,15 +33,23 @@ Ausgabedatei::~Ausgabedatei() {
 
 bool Ausgabedatei::Schreiben(std::string_view b) {
     if (!datei_) return false;
-    struct stat vorher;
-    const bool regulär = fstat(fileno(datei_), &vorher) == 0 && S_ISREG(vorher.st_mode);
-    if (std::fwrite(b.data(), 1, b.size(), datei_) != b.size()) {
-        std::clearerr(datei_);
-        // A disk that fills up in mid-line keeps the line's start: cut it off again, so that a
-        // retry does not write it twice.
-        if (regulär && ftruncate(fileno(datei_), vorher.st_size) == 0)
-            fseeko(datei_, vorher.st_size, SEEK_SET);
-        return false;
+    const int fd = fileno(datei_);
+    size_t geschrieben = 0;
+    while (geschrieben < b.size()) {
+        const ssize_t n = ::write(fd, b.data() + geschrieben, b.size() - geschrieben);
+        if (n > 0) {
+            geschrieben += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A disk that fills up in mid-block keeps the block's start. The position after it,
+            // less what got through, is where the block began, also when another handle appended
+            // to the file meanwhile.
+            const off_t ende = geschrieben > 0 ? lseek(fd, 0, SEEK_CUR) : -1;
+            if (ende >= 0 && ftruncate(fd, ende - static_cast<off_t>(geschrieben)) == 0)
+                lseek(fd, ende - static_cast<off_t>(geschrieben), SEEK_SET);
+            return false;
+        }
     }
     return true;
 }

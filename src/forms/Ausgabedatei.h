@@ -17,7 +17,9 @@ public:
     static std::unique_ptr<Ausgabedatei> Öffnen(const std::filesystem::path& datei, Modus modus);
     virtual ~Ausgabedatei();
 
-    // Writes the bytes straight to the file, so that a full disk shows here.
+    // Writes the bytes straight to the file in one write, so that a full disk shows here. When the
+    // write fails, the file is cut back to where the bytes began: a retry does not write their start
+    // twice.
     virtual bool Schreiben(std::string_view bytes);
     void Schließen();
 

@@ -88,19 +88,17 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
     auto inhalt = DateiLesen(d);
     if (!inhalt) return std::nullopt;
     std::vector<std::string> zeilen;
-    std::string zeile;
-    const std::string& s = *inhalt;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\r' || c == '\n') {
-            zeilen.push_back(std::move(zeile));
-            zeile.clear();
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else {
-            zeile += c;
+    const std::string_view s = *inhalt;
+    size_t anfang = 0;
+    while (anfang < s.size()) {
+        const size_t ende = s.find_first_of("\r\n", anfang);
+        if (ende == std::string_view::npos) {
+            zeilen.emplace_back(s.substr(anfang));
+            break;
         }
+        zeilen.emplace_back(s.substr(anfang, ende - anfang));
+        anfang = ende + (s[ende] == '\r' && ende + 1 < s.size() && s[ende + 1] == '\n' ? 2 : 1);
     }
-    if (!zeile.empty()) zeilen.push_back(std::move(zeile));
     return zeilen;
 }
 

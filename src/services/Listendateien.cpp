@@ -13,6 +13,6 @@ std::unique_ptr<forms::Ausgabedatei> ListeÖffnen(std::string_view name, forms::
 void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen) {
     auto datei = ListeÖffnen(name, forms::Modus::Append);
     if (!datei) return;
-    for (const std::string& zeile : zeilen) ZeileSchreiben(*datei, zeile);
+    ZeilenSchreiben(*datei, zeilen);
     datei->Schließen();
 }

@@ -2,9 +2,9 @@
 
 #include "forms/Programmordner.h"
 #include "forms/Zahlen.h"
-#include "services/Zeilenschreiber.h"
 #include "services/Listendateien.h"
 #include "services/Sättigung.h"
+#include "services/Zeilenschreiber.h"
 #include "state/Spielzustand.h"
 
 #include <filesystem>
@@ -175,7 +175,7 @@ void EintragLöschen(std::string_view runde) {
         std::filesystem::copy_file(liste, kopie, std::filesystem::copy_options::overwrite_existing, fehler);
     const auto zeilen = forms::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
     if (auto neu = ListeÖffnen("handel.lst", forms::Modus::Output)) {
-        for (const std::string& z : RundeEntfernen(zeilen, runde)) ZeileSchreiben(*neu, z);
+        ZeilenSchreiben(*neu, RundeEntfernen(zeilen, runde));
         neu->Schließen();
     }
     forms::Löschen(kopie);
