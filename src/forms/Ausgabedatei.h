@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <sys/types.h>
 
 namespace forms {
 
@@ -29,8 +30,12 @@ protected:
     Ausgabedatei(std::FILE* datei, std::filesystem::path pfad);
 
 private:
+    // Cuts off what is left of the bytes the file held before an Output opening.
+    void AltesAbschneiden();
+
     std::FILE* datei_;
     std::filesystem::path pfad_;
+    off_t alt_ = 0; // how long the file was before it was opened for Output, until that is cut off
 };
 
 // Closes every file the program has open.

@@ -73,6 +73,22 @@ TEST_F(Zeilenschreiber, WritesEachValueUnchangedWithCrLf) {
     EXPECT_TRUE(host.Dateimanager.empty());
 }
 
+TEST_F(Zeilenschreiber, AFileWrittenAnewHoldsOnlyTheNewLines) {
+    // Nothing written, fewer bytes in one block, and line by line.
+    for (const std::vector<std::string>& neu : {std::vector<std::string>{}, std::vector<std::string>{"R:3"},
+                                                std::vector<std::string>{"R:1", "x"}}) {
+        ordner.Schreiben("handel.lst", "R:1\r\nHolz-Kauf: 3\r\nR:2\r\n");
+        auto datei = Öffnen("handel.lst");
+        std::string erwartet;
+        for (const std::string& zeile : neu) {
+            ASSERT_TRUE(ZeileSchreiben(*datei, zeile));
+            erwartet += zeile + "\r\n";
+        }
+        datei.reset();
+        EXPECT_EQ(ordner.Lesen("handel.lst"), erwartet);
+    }
+}
+
 TEST_F(Zeilenschreiber, RetryWritesTheSameLineOnceAndShowsTheDialogAfterEachFailure) {
     for (int fehlversuche : {1, 2}) {
         host.Zurücksetzen();
