@@ -87,17 +87,20 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {
     auto inhalt = DateiLesen(d);
     if (!inhalt) return std::nullopt;
+    const std::string& s = *inhalt;
+    // Room for every line at once: a list of thousands would otherwise be moved again and again.
+    size_t zeilenenden = 0;
+    for (char c : s) zeilenenden += c == '\n';
     std::vector<std::string> zeilen;
-    const std::string_view s = *inhalt;
-    size_t anfang = 0;
-    while (anfang < s.size()) {
-        const size_t ende = s.find_first_of("\r\n", anfang);
-        if (ende == std::string_view::npos) {
-            zeilen.emplace_back(s.substr(anfang));
-            break;
-        }
-        zeilen.emplace_back(s.substr(anfang, ende - anfang));
-        anfang = ende + (s[ende] == '\r' && ende + 1 < s.size() && s[ende + 1] == '\n' ? 2 : 1);
+    zeilen.reserve(zeilenenden + 1);
+    const char* p = s.data();
+    const char* const ende = p + s.size();
+    while (p < ende) {
+        const char* q = p;
+        while (q < ende && *q != '\r' && *q != '\n') ++q;
+        zeilen.emplace_back(p, q);
+        if (q == ende) break;
+        p = q + (*q == '\r' && q + 1 < ende && q[1] == '\n' ? 2 : 1);
     }
     return zeilen;
 }

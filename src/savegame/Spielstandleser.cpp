@@ -4,6 +4,7 @@
 #include "savegame/Spielstandformat.h"
 #include "state/Feldwert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -17,7 +18,10 @@ struct Abgelehnt {
 };
 
 std::vector<std::string_view> Zeilen(std::string_view text) {
+    size_t zeilenenden = 0;
+    for (char c : text) zeilenenden += c == '\n';
     std::vector<std::string_view> zeilen;
+    zeilen.reserve(zeilenenden + 1);
     while (!text.empty()) {
         const size_t ende = text.find('\n');
         std::string_view zeile = text.substr(0, ende);
@@ -167,6 +171,9 @@ std::vector<std::string> Leser::Block(size_t i) {
         if (Zeile() != ende) Ablehnen("nach dem leeren Handelsbuch fehlt „*“");
         return zeilen;
     }
+    // Room for the whole list at once; a list without its end is refused below all the same.
+    const auto erste = zeilen_.begin() + std::ptrdiff_t(nächste_ - 1);
+    zeilen.reserve(size_t(std::find(erste, zeilen_.end(), ende) - erste));
     for (; zeile != ende; zeile = Zeile()) {
         if (i >= ErsterKursblock && !GanzeZahl<int16_t>(zeile))
             Ablehnen("der Kurs „" + std::string(zeile) + "“ ist keine 16-Bit-Zahl");
