@@ -6,7 +6,9 @@
 #include "forms/Register.h"
 #include "platform/Zeitweise.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,6 +18,7 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,6 +30,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -168,40 +172,57 @@ QString Endung(const std::string& filter) {
 
 } // namespace
 
-std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
-                                          const std::string& filter, const std::string& titel) {
-    const QString überschrift = !titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden";
-    auto d = std::make_unique<QFileDialog>(Vordergrund(), überschrift, Q(ordner), Q(filter));
-    d->setOption(QFileDialog::DontUseNativeDialog);
-    d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (speichern) d->setDefaultSuffix(Endung(filter));
-    d->setProxyModel(new DeutscheDateiliste(d.get()));
+void DateifensterEinrichten(QFileDialog& d, bool speichern, const std::string& ordner,
+                            const std::string& filter, const std::string& titel) {
+    d.setWindowTitle(!titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setNameFilter(Q(filter));
+    d.setDirectory(Q(ordner));
+    d.setDefaultSuffix(speichern ? Endung(filter) : QString());
+    if (!dynamic_cast<DeutscheDateiliste*>(d.proxyModel())) d.setProxyModel(new DeutscheDateiliste(&d));
     // Wide enough that size, type and date stand whole beside a name of some length.
-    d->resize(820, 500);
-    if (auto* liste = d->findChild<QTreeView*>("treeView")) {
+    d.resize(820, 500);
+    if (auto* liste = d.findChild<QTreeView*>("treeView")) {
         QHeaderView* kopf = liste->header();
         kopf->setStretchLastSection(false);
         kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
         kopf->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    if (auto* teilung = d->findChild<QSplitter*>("splitter")) teilung->setSizes({150, 670});
-    d->setLabelText(QFileDialog::Accept, speichern ? "Speichern" : "Öffnen");
-    d->setLabelText(QFileDialog::Reject, "Abbrechen");
-    d->setLabelText(QFileDialog::LookIn, "Suchen in:");
-    d->setLabelText(QFileDialog::FileName, "Dateiname:");
-    d->setLabelText(QFileDialog::FileType, "Dateityp:");
+    if (auto* teilung = d.findChild<QSplitter*>("splitter")) teilung->setSizes({150, 670});
+    d.setLabelText(QFileDialog::Accept, speichern ? "Speichern" : "Öffnen");
+    d.setLabelText(QFileDialog::Reject, "Abbrechen");
+    d.setLabelText(QFileDialog::LookIn, "Suchen in:");
+    d.setLabelText(QFileDialog::FileName, "Dateiname:");
+    d.setLabelText(QFileDialog::FileType, "Dateityp:");
+    // The name of the last choice would otherwise stand in the box again.
+    if (auto* name = d.findChild<QLineEdit*>("fileNameEdit")) name->clear();
+    for (auto* ansicht : d.findChildren<QAbstractItemView*>()) ansicht->clearSelection();
+}
+
+std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
+                                          const std::string& filter, const std::string& titel) {
+    auto d = std::make_unique<QFileDialog>();
+    DateifensterEinrichten(*d, speichern, ordner, filter, titel);
     return d;
 }
 
-namespace {
-std::string Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter,
-                      const std::string& titel = {}) {
-    auto d = Dateifenster(speichern, ordner, filter, titel);
-    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
-    return d->selectedFiles().front().toStdString();
+std::string QtHost::Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter,
+                              const std::string& titel) {
+    if (!dateifenster_) dateifenster_ = std::make_unique<QFileDialog>();
+    QFileDialog& d = *dateifenster_;
+    DateifensterEinrichten(d, speichern, ordner, filter, titel);
+    // Placed and kept over the window in front; no window is its parent, so that no window's
+    // closing takes it along.
+    QWidget* vorne = Vordergrund();
+    d.winId();
+    d.windowHandle()->setTransientParent(vorne && vorne != &d ? vorne->window()->windowHandle() : nullptr);
+    const bool gewählt = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    // A completion list left open under the name box would take the game's next click.
+    for (QCompleter* c : d.findChildren<QCompleter*>()) c->popup()->hide();
+    return gewählt ? d.selectedFiles().front().toStdString() : std::string{};
 }
-} // namespace
 
 std::string QtHost::SpeichernDialog(const std::string& ordner, const std::string& filter,
                                     const std::string& titel) {
@@ -209,7 +230,7 @@ std::string QtHost::SpeichernDialog(const std::string& ordner, const std::string
 }
 
 std::string QtHost::ÖffnenDialog(const std::string& ordner, const std::string& filter) {
-    return Dateiwahl(false, ordner, filter);
+    return Dateiwahl(false, ordner, filter, {});
 }
 
 bool QtHost::ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) {

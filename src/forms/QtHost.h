@@ -30,6 +30,14 @@ public:
     bool Drucken(const plattform::Druckauftrag& auftrag) override;
     void ModalZeigen(Form& fenster) override;
     [[noreturn]] void Beenden(int code) override;
+
+private:
+    std::string Dateiwahl(bool speichern, const std::string& ordner, const std::string& filter,
+                          const std::string& titel);
+
+    // One file dialog for the whole run: Qt writes its settings file, with two disk syncs, whenever a
+    // file dialog is destroyed, and that would come between the player's choice and the loaded game.
+    std::unique_ptr<QFileDialog> dateifenster_;
 };
 
 // The dialogs as the host builds them, for a look at their texts without showing them.
@@ -39,6 +47,10 @@ std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std
                                              const std::string& vorgabe);
 std::unique_ptr<QFileDialog> Dateifenster(bool speichern, const std::string& ordner,
                                           const std::string& filter, const std::string& titel = {});
+// Sets a file dialog up for one choice, also one that has been used before: title, folder, filter,
+// mode and texts, and no file name yet.
+void DateifensterEinrichten(QFileDialog& d, bool speichern, const std::string& ordner,
+                            const std::string& filter, const std::string& titel = {});
 
 // Installs Qt's German translation once; true when it was found.
 bool DeutscheTexteLaden();

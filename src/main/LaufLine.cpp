@@ -8,6 +8,7 @@
 #include "services/Meldungen.h"
 #include "services/Zeilenschreiber.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,11 +22,9 @@ void Überlauf(Meldungen& ListLauf, plattform::Ausgabedatei& log, Fensterdienste
     ZeilenAnhängen("sonderer.lst", {code().Codieren("Meldungen: 32000 (" + name + ")", Codierungszahl)});
     ZeilenAnhängen("überlauf.lst", {code().Codieren("Meldungen: 32000", Codierungszahl)});
     std::vector<std::string> zeilen = ListLauf.Alle();
-    size_t übrig = zeilen.size();
-    while (übrig > 0 && ZeileSchreiben(log, zeilen[übrig - 1])) --übrig;
-    ListLauf.Leeren();
-    // Lines that could not be written stay queued for a later tick.
-    for (size_t i = 0; i < übrig; ++i) ListLauf.Dazu(std::move(zeilen[i]));
+    std::reverse(zeilen.begin(), zeilen.end());
+    // While the write-error dialog of another write is open the lines stay queued for a later tick.
+    if (ZeilenSchreiben(log, zeilen)) ListLauf.Leeren();
     fenster.Normalzeiger();
 }
 

@@ -77,8 +77,7 @@ void Melden(Fensterdienste& fenster, bool groß, const std::string& bezeichnung)
 void Verwerfen(const Laufzeit& l, const std::vector<std::string>& zeilen) {
     auto rest = ListeÖffnen("überrest.lst", plattform::Modus::Append);
     if (!rest) return;
-    if (l.ÜberlaufKopieren == 1)
-        for (const std::string& z : zeilen) ZeileSchreiben(*rest, z);
+    if (l.ÜberlaufKopieren == 1) ZeilenSchreiben(*rest, zeilen);
     rest->Schließen();
 }
 
@@ -94,7 +93,7 @@ template <class Kürzen> void ListeUmschreiben(const Laufzeit& l, const std::str
     kürzen(zeilen, verworfen);
     Verwerfen(l, verworfen);
     if (auto neu = ListeÖffnen(name, plattform::Modus::Output)) {
-        for (const std::string& z : zeilen) ZeileSchreiben(*neu, z);
+        ZeilenSchreiben(*neu, zeilen);
         neu->Schließen();
     }
     plattform::Löschen(kopie);

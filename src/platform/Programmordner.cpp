@@ -113,8 +113,10 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& d) {
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& d) {
     const auto inhalt = DateiLesen(d);
     if (!inhalt) return std::nullopt;
+    const auto teile = ZeilenTeilen(*inhalt);
     std::vector<std::string> zeilen;
-    for (std::string_view z : ZeilenTeilen(*inhalt)) zeilen.emplace_back(z);
+    zeilen.reserve(teile.size());
+    for (std::string_view z : teile) zeilen.emplace_back(z);
     return zeilen;
 }
 

@@ -5,6 +5,7 @@
 #include "savegame/Spielstandformat.h"
 #include "state/Feldwert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -156,6 +157,9 @@ std::vector<std::string> Leser::Block(size_t i) {
         if (Zeile() != ende) Ablehnen("nach dem leeren Handelsbuch fehlt „*“");
         return zeilen;
     }
+    // Room for the whole list at once; a list without its end is refused below all the same.
+    const auto erste = zeilen_.begin() + std::ptrdiff_t(nächste_ - 1);
+    zeilen.reserve(size_t(std::find(erste, zeilen_.end(), ende) - erste));
     for (; zeile != ende; zeile = Zeile()) {
         if (i >= ErsterKursblock && !GanzeZahl<int16_t>(zeile))
             Ablehnen("der Kurs „" + std::string(zeile) + "“ ist keine 16-Bit-Zahl");

@@ -13,6 +13,6 @@ std::unique_ptr<plattform::Ausgabedatei> ListeÖffnen(std::string_view name, pla
 void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen) {
     auto datei = ListeÖffnen(name, plattform::Modus::Append);
     if (!datei) return;
-    for (const std::string& zeile : zeilen) ZeileSchreiben(*datei, zeile);
+    ZeilenSchreiben(*datei, zeilen);
     datei->Schließen();
 }

@@ -12,5 +12,5 @@
 // The open file, or nothing when the write-error dialog is already open (a write from a timer).
 std::unique_ptr<plattform::Ausgabedatei> ListeÖffnen(std::string_view name, plattform::Modus modus);
 
-// Appends the lines through the line writer and closes the file.
+// Appends the lines through the line writer, in one write, and closes the file.
 void ZeilenAnhängen(std::string_view name, const std::vector<std::string>& zeilen);

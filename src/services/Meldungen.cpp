@@ -31,9 +31,7 @@ void WarteschlangeProtokollieren(Meldungen& ListLauf) {
     if (ListLauf.Leer()) return;
     auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Append);
     if (!log) return;
-    while (!ListLauf.Leer()) {
-        if (!ZeileSchreiben(*log, ListLauf.Zeile(0))) break;
-        ListLauf.Entnehmen();
-    }
+    // The queue stays whole while the write-error dialog of another write is open.
+    if (ZeilenSchreiben(*log, ListLauf.Alle())) ListLauf.Leeren();
     log->Schließen();
 }

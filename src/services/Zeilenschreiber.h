@@ -13,8 +13,9 @@
 // written and no second dialog stacks up; the caller keeps its line and writes it later.
 bool ZeileSchreiben(plattform::Ausgabedatei& datei, std::string_view Wert);
 
-// The same for a whole list of lines in one write, where a list of thousands would otherwise cost a
-// write each: after a failure nothing of the list stays in the file, and Retry writes all of it again.
+// The same for a whole list of lines in one write: a list costs one write however long it is. After a
+// failure nothing of the list stays in the file, and Retry writes all of it again. Nothing is written
+// for an empty list.
 bool ZeilenSchreiben(plattform::Ausgabedatei& datei, const std::vector<std::string>& Werte);
 
 // Starts the file manager on the program folder, then asks whether to try again. True after

@@ -176,7 +176,7 @@ void EintragLöschen(std::string_view runde) {
         std::filesystem::copy_file(liste, kopie, std::filesystem::copy_options::overwrite_existing, fehler);
     const auto zeilen = plattform::ZeilenLesen(kopie).value_or(std::vector<std::string>{});
     if (auto neu = ListeÖffnen("handel.lst", plattform::Modus::Output)) {
-        for (const std::string& z : RundeEntfernen(zeilen, runde)) ZeileSchreiben(*neu, z);
+        ZeilenSchreiben(*neu, RundeEntfernen(zeilen, runde));
         neu->Schließen();
     }
     plattform::Löschen(kopie);

@@ -14,7 +14,11 @@
 #include "state/Laufzeit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -24,6 +28,9 @@
 void PrintTo(const QColor& c, std::ostream* os) {
     *os << c.name().toStdString();
 }
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -305,4 +312,40 @@ TEST(Bildfeld, HandlersGetButtonAndPlaceAndAReleaseNobodyAnswersGoesToTheWindow)
     QTest::mouseClick(bild, Qt::RightButton, {}, QPoint(3, 4));
     EXPECT_EQ(log.last(), "Los 2");
     EXPECT_EQ(fenster.anzahl, 2);
+}
+
+TEST_F(Fenstertest, TheFileDialogIsKeptForTheNextChoiceAndStartsItWithoutTheLastName) {
+    ordner.Schreiben("alt.sav", "x");
+    forms::QtHost host;
+    const auto modalerDialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+    std::vector<QFileDialog*> gesehen;
+    std::string nameBeimZweiten = "?";
+    QTimer::singleShot(0, [&] {
+        QFileDialog* d = modalerDialog();
+        ASSERT_TRUE(d);
+        gesehen.push_back(d);
+        d->findChild<QLineEdit*>("fileNameEdit")->setText("alt.sav");
+        // Return with the completion list open under the name box.
+        d->findChild<QCompleter*>()->popup()->show();
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(host.ÖffnenDialog(ordner.Pfad().string(), "Spielstände (*.sav)"),
+              (ordner / "alt.sav").string());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list would swallow the game's next click";
+
+    QTimer::singleShot(0, [&] {
+        QFileDialog* d = modalerDialog();
+        ASSERT_TRUE(d);
+        gesehen.push_back(d);
+        EXPECT_EQ(d->windowTitle(), "Spiel speichern");
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->labelText(QFileDialog::Accept), "Speichern");
+        nameBeimZweiten = d->findChild<QLineEdit*>("fileNameEdit")->text().toStdString();
+        static_cast<QDialog*>(d)->reject();
+    });
+    EXPECT_EQ(host.SpeichernDialog(ordner.Pfad().string(), "Spielstände (*.sav)"), "");
+    ASSERT_EQ(gesehen.size(), 2u);
+    EXPECT_EQ(gesehen[0], gesehen[1]);
+    EXPECT_EQ(nameBeimZweiten, "");
+    EXPECT_EQ(gesehen[0]->parent(), nullptr) << "a closing window would take the kept dialog along";
 }

@@ -73,6 +73,22 @@ TEST_F(Zeilenschreiber, WritesEachValueUnchangedWithCrLf) {
     EXPECT_TRUE(host.Dateimanager.empty());
 }
 
+TEST_F(Zeilenschreiber, AFileWrittenAnewHoldsOnlyTheNewLines) {
+    // Nothing written, fewer bytes in one block, and line by line.
+    for (const std::vector<std::string>& neu : {std::vector<std::string>{}, std::vector<std::string>{"R:3"},
+                                                std::vector<std::string>{"R:1", "x"}}) {
+        ordner.Schreiben("handel.lst", "R:1\r\nHolz-Kauf: 3\r\nR:2\r\n");
+        auto datei = Öffnen("handel.lst");
+        std::string erwartet;
+        for (const std::string& zeile : neu) {
+            ASSERT_TRUE(ZeileSchreiben(*datei, zeile));
+            erwartet += zeile + "\r\n";
+        }
+        datei.reset();
+        EXPECT_EQ(ordner.Lesen("handel.lst"), erwartet);
+    }
+}
+
 TEST_F(Zeilenschreiber, RetryWritesTheSameLineOnceAndShowsTheDialogAfterEachFailure) {
     for (int fehlversuche : {1, 2}) {
         host.Zurücksetzen();
@@ -215,6 +231,36 @@ TEST_F(Zeilenschreiber, AListCutOffByAFullDiskIsWrittenWholeOnceAfterRetry) {
     datei.reset();
     EXPECT_EQ(host.Meldungen.size(), 1u);
     EXPECT_EQ(ordner.Lesen("meldung.lst"), "erste\r\n\r\nHolz-Kauf: 3\r\nWaffen-Kauf: 1\r\n");
+}
+
+TEST_F(Zeilenschreiber, AListThatFailsInItsMiddleIsCutBackToItsStartAndWrittenWholeOnRetry) {
+    // The disk fills up after the block's first line and two bytes of its second. For appending,
+    // another handle has added a line since this one was opened: it must survive the cut.
+    const std::vector<std::string> block = {"Holz-Kauf: 3", "Waffen-Kauf: 1", "Stahl-Kauf: 7"};
+    for (plattform::Modus modus : {plattform::Modus::Output, plattform::Modus::Append}) {
+        host.Zurücksetzen();
+        ordner.Schreiben("handel.lst", "R:1\r\n");
+        auto datei = Öffnen("handel.lst", modus);
+        std::string davor;
+        if (modus == plattform::Modus::Append) {
+            auto andere = Öffnen("handel.lst", plattform::Modus::Append);
+            ASSERT_TRUE(ZeileSchreiben(*andere, "R:2"));
+            davor = "R:1\r\nR:2\r\n";
+        }
+        {
+            Größengrenze grenze(davor.size() + block[0].size() + 2 + 2);
+            host.BeiMeldung = [&] {
+                EXPECT_EQ(ordner.Lesen("handel.lst"), davor);
+                grenze.Aufheben();
+            };
+            host.Antworten = {plattform::Antwort::Wiederholen};
+            EXPECT_TRUE(ZeilenSchreiben(*datei, block));
+            host.BeiMeldung = nullptr;
+        }
+        datei.reset();
+        EXPECT_EQ(host.Meldungen.size(), 1u);
+        EXPECT_EQ(ordner.Lesen("handel.lst"), davor + "Holz-Kauf: 3\r\nWaffen-Kauf: 1\r\nStahl-Kauf: 7\r\n");
+    }
 }
 
 } // namespace
