@@ -48,7 +48,7 @@ Spielzustand Neuspiel() {
 void Auftragsregel(benchmark::State& state) {
     const std::vector<Zug> züge = Zufallszüge();
     Spielzustand s = Neuspiel();
-    Meldungen ll;
+    Meldungen ListLauf;
     for (auto _ : state) {
         for (const Zug& z : züge) {
             const Studiengang& st = Studiengänge[z.zeile];
@@ -57,9 +57,9 @@ void Auftragsregel(benchmark::State& state) {
             s.Lagerbestand[Ware::Papier] = z.papier;
             s.Geld = z.geld;
             const int32_t gebucht = s.Rohstoffarbeiterausbildung[st.Gruppe];
-            benchmark::DoNotOptimize(RohstoffarbeiterAusbilden(s, ll, st, z.wunsch, gebucht));
+            benchmark::DoNotOptimize(RohstoffarbeiterAusbilden(s, ListLauf, st, z.wunsch, gebucht));
         }
-        ll.Leeren();
+        ListLauf.Leeren();
     }
     state.counters["Zug"] = benchmark::Counter(double(state.iterations()) * Züge,
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

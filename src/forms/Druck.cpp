@@ -17,7 +17,7 @@ namespace {
 std::string Vorschlag(const plattform::Druckauftrag& a) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-    QString name = Q(a.Titel.empty() ? "Tarvo" : a.Titel);
+    QString name = Anzeigetext(a.Titel.empty() ? "Tarvo" : a.Titel);
     name.replace('/', '-');
     return QDir(ordner).filePath(name + ".pdf").toStdString();
 }
@@ -37,10 +37,10 @@ private:
 } // namespace
 
 bool Seitensatz(QPrinter& drucker, const plattform::Druckauftrag& a) {
-    drucker.setDocName(Q(a.Titel));
+    drucker.setDocName(Anzeigetext(a.Titel));
     QPainter p;
     if (!p.begin(&drucker)) return false;
-    QFont schrift(Q(a.Schrift));
+    QFont schrift(Anzeigetext(a.Schrift));
     schrift.setStyleHint(QFont::Monospace);
     schrift.setPointSizeF(a.Punkte);
     p.setFont(schrift);
@@ -53,7 +53,7 @@ bool Seitensatz(QPrinter& drucker, const plattform::Druckauftrag& a) {
             drucker.newPage();
             y = rand + zeilenhöhe;
         }
-        p.drawText(QPointF(rand, y), Q(zeile));
+        p.drawText(QPointF(rand, y), Anzeigetext(zeile));
         y += zeilenhöhe;
     }
     return p.end();
@@ -62,7 +62,7 @@ bool Seitensatz(QPrinter& drucker, const plattform::Druckauftrag& a) {
 bool PdfSchreiben(const plattform::Druckauftrag& a, const std::string& datei) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(Q(datei));
+    pdf.setOutputFileName(Anzeigetext(datei));
     pdf.setCreator("Tarvo");
     return Seitensatz(pdf, a);
 }
@@ -79,7 +79,7 @@ bool Ausdrucken(const plattform::Druckauftrag& a) {
         datei = h.SpeichernDialog(Vorschlag(a), "PDF-Dateien (*.pdf)", "Als PDF-Datei speichern");
         if (datei.empty()) return false;
     }
-    if (!Q(datei).endsWith(".pdf", Qt::CaseInsensitive)) datei += ".pdf";
+    if (!Anzeigetext(datei).endsWith(".pdf", Qt::CaseInsensitive)) datei += ".pdf";
     if (PdfSchreiben(a, datei)) return true;
     Zeigerpause pause;
     h.Meldung("Die Datei " + datei + " konnte nicht geschrieben werden. Die Ausgabe wurde nicht gespeichert.",

@@ -12,7 +12,9 @@
 #include <QPixmapCache>
 #include <QScreen>
 
-QString Q(int64_t zahl) {
+namespace forms {
+
+QString Anzeigetext(int64_t zahl) {
     return QString::fromStdString(plattform::Text(zahl));
 }
 
@@ -28,20 +30,19 @@ QPixmap Containerbild(int id) {
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
     auto* l = new QLabel(text, eltern);
-    forms::Platzieren(l, left, top, breite, höhe);
+    Platzieren(l, left, top, breite, höhe);
     return l;
 }
 
-forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
-    auto* k = new forms::Schaltfläche(text, eltern);
-    forms::Platzieren(k, left, top, breite, höhe);
+Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
+    auto* k = new Schaltfläche(text, eltern);
+    Platzieren(k, left, top, breite, höhe);
     return k;
 }
 
-forms::Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite,
-                               int höhe) {
+Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe) {
     auto* k = Knopf(eltern, text, left, top, breite, höhe);
-    forms::Farbrückmeldung(k);
+    Farbrückmeldung(k);
     return k;
 }
 
@@ -63,20 +64,22 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     c->setFont(f);
 }
 
-bool OKTaste(QWidget& fenster, int KeyCode, forms::Schaltfläche* ok) {
-    if (KeyCode == forms::vbKeyEscape) {
+bool OKTaste(QWidget& fenster, int KeyCode, Schaltfläche* ok) {
+    if (KeyCode == vbKeyEscape) {
         ok->click();
         return true;
     }
-    if (KeyCode != forms::vbKeyReturn) return false;
-    auto* knopf = dynamic_cast<forms::Schaltfläche*>(fenster.focusWidget());
+    if (KeyCode != vbKeyReturn) return false;
+    auto* knopf = dynamic_cast<Schaltfläche*>(fenster.focusWidget());
     (knopf && knopf->isEnabled() ? knopf : ok)->click();
     return true;
 }
 
-void Zentrieren(forms::Form& f) {
+void Zentrieren(Form& f) {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return;
     const QRect r = bildschirm->availableGeometry();
     f.move(r.center().x() - f.width() / 2, r.center().y() - f.height() / 2);
 }
+
+} // namespace forms

@@ -10,22 +10,22 @@
 #include <string>
 
 namespace forms {
+
 class Form;
-}
 
 // A game text, or a number as the controls show it: plain decimal, a minus sign, no blank.
-inline QString Q(const std::string& text) {
+inline QString Anzeigetext(const std::string& text) {
     return QString::fromStdString(text);
 }
-QString Q(int64_t zahl);
+QString Anzeigetext(int64_t zahl);
 
 // A picture of Tarvo.lumo; a null picture when the container lacks it.
 QPixmap Containerbild(int id);
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
-forms::Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
+Schaltfläche* Knopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
 // The same with the colour feedback of the command buttons.
-forms::Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
+Schaltfläche* Farbknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe);
 
 // A font asked for by name, with the style that Qt falls back on when it is not installed.
 QFont Schrift(const char* name, double punkte, bool fett = false);
@@ -35,7 +35,9 @@ void SchriftEinpassen(QWidget* control, const QString& text);
 
 // A window whose OK button is its default and its cancel button: Esc presses OK, and so does Enter
 // unless another command button has the focus, which Enter then presses. True when the key is used.
-bool OKTaste(QWidget& fenster, int KeyCode, forms::Schaltfläche* ok);
+bool OKTaste(QWidget& fenster, int KeyCode, Schaltfläche* ok);
 
 // Puts the window in the middle of the screen.
-void Zentrieren(forms::Form& f);
+void Zentrieren(Form& f);
+
+} // namespace forms

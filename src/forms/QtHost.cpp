@@ -59,8 +59,8 @@ QtHost::QtHost() {
 std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, plattform::Knöpfe knöpfe,
                                              plattform::Symbol symbol, const std::string& titel) {
     auto box = std::make_unique<QMessageBox>(Vordergrund());
-    box->setWindowTitle(Q(titel));
-    box->setText(Q(text));
+    box->setWindowTitle(Anzeigetext(titel));
+    box->setText(Anzeigetext(text));
     switch (symbol) {
     case plattform::Symbol::Keins:
         box->setIcon(QMessageBox::NoIcon);
@@ -126,9 +126,9 @@ plattform::Antwort QtHost::Meldung(const std::string& text, plattform::Knöpfe k
 std::unique_ptr<QInputDialog> Eingabefenster(const std::string& frage, const std::string& titel,
                                              const std::string& vorgabe) {
     auto d = std::make_unique<QInputDialog>(Vordergrund());
-    d->setWindowTitle(Q(titel));
-    d->setLabelText(Q(frage));
-    d->setTextValue(Q(vorgabe));
+    d->setWindowTitle(Anzeigetext(titel));
+    d->setLabelText(Anzeigetext(frage));
+    d->setTextValue(Anzeigetext(vorgabe));
     d->setOkButtonText("OK");
     d->setCancelButtonText("Abbrechen");
     return d;
@@ -166,7 +166,7 @@ private:
 // "*.sav" gives "sav": a name typed without it is completed before the dialog looks for the file,
 // so that an existing one is asked about under either spelling.
 QString Endung(const std::string& filter) {
-    const auto treffer = QRegularExpression(R"(\*\.(\w+))").match(Q(filter));
+    const auto treffer = QRegularExpression(R"(\*\.(\w+))").match(Anzeigetext(filter));
     return treffer.hasMatch() ? treffer.captured(1) : QString();
 }
 
@@ -174,12 +174,12 @@ QString Endung(const std::string& filter) {
 
 void DateifensterEinrichten(QFileDialog& d, bool speichern, const std::string& ordner,
                             const std::string& filter, const std::string& titel) {
-    d.setWindowTitle(!titel.empty() ? Q(titel) : speichern ? "Spiel speichern" : "Spiel laden");
+    d.setWindowTitle(!titel.empty() ? Anzeigetext(titel) : speichern ? "Spiel speichern" : "Spiel laden");
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setNameFilter(Q(filter));
-    d.setDirectory(Q(ordner));
+    d.setNameFilter(Anzeigetext(filter));
+    d.setDirectory(Anzeigetext(ordner));
     d.setDefaultSuffix(speichern ? Endung(filter) : QString());
     if (!dynamic_cast<DeutscheDateiliste*>(d.proxyModel())) d.setProxyModel(new DeutscheDateiliste(&d));
     // Wide enough that size, type and date stand whole beside a name of some length.
@@ -235,20 +235,20 @@ std::string QtHost::ÖffnenDialog(const std::string& ordner, const std::string& 
 
 bool QtHost::ProgrammStarten(const std::string& programm, const std::vector<std::string>& argumente) {
     QStringList args;
-    for (const auto& a : argumente) args << Q(a);
-    return QProcess::startDetached(Q(programm), args);
+    for (const auto& a : argumente) args << Anzeigetext(a);
+    return QProcess::startDetached(Anzeigetext(programm), args);
 }
 
 bool QtHost::DateimanagerStarten(const std::string& ordner) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ordner)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Anzeigetext(ordner)));
 }
 
 void QtHost::HilfeAnzeigen(const std::string& thema, const std::string& text) {
     auto* d = new QDialog(Vordergrund());
     d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setWindowTitle("Hilfe - " + Q(thema));
+    d->setWindowTitle("Hilfe - " + Anzeigetext(thema));
     auto* lay = new QVBoxLayout(d);
-    auto* kopf = new QLabel(Q(thema), d);
+    auto* kopf = new QLabel(Anzeigetext(thema), d);
     QFont f = kopf->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);
@@ -256,7 +256,7 @@ void QtHost::HilfeAnzeigen(const std::string& thema, const std::string& text) {
     lay->addWidget(kopf);
     auto* inhalt = new QPlainTextEdit(d);
     inhalt->setReadOnly(true);
-    inhalt->setPlainText(text.empty() ? "Zu diesem Thema gibt es keinen Hilfetext." : Q(text));
+    inhalt->setPlainText(text.empty() ? "Zu diesem Thema gibt es keinen Hilfetext." : Anzeigetext(text));
     lay->addWidget(inhalt);
     auto* knöpfe = new QDialogButtonBox(d);
     knöpfe->addButton("OK", QDialogButtonBox::AcceptRole);

@@ -67,7 +67,7 @@ Auftragsfenster::Auftragsfenster(const Auftragsentwurf& e) : Gebäudefenster(e.F
     if (regel.Erweiterbar) {
         pic0 = Bild(4080, 360, 600, 480, 1, [this] { pic0_Click(); });
         pic0->hide();
-        cmdErweitern = Farbknopf(f, "Erweitern", 4800, 360, 1335, 495);
+        cmdErweitern = forms::Farbknopf(f, "Erweitern", 4800, 360, 1335, 495);
         QObject::connect(cmdErweitern, &QPushButton::clicked, [this] { cmdErweitern_Click(); });
     }
     for (const Auftragsentwurf::Rezeptbild& b : e.Rezept)
@@ -92,13 +92,13 @@ Auftragsfenster::Auftragsfenster(const Auftragsentwurf& e) : Gebäudefenster(e.F
 void Auftragsfenster::Form_Load() {
     Einrichten();
     if (laufzeit().Warenbilder == 1 || entwurf_.BilderImmer) {
-        Picture1->setPixmap(Containerbild(entwurf_.Gebäudebild));
+        Picture1->setPixmap(forms::Containerbild(entwurf_.Gebäudebild));
         Bilder();
     }
     const Werksregel& regel = Regel();
     Spielzustand& s = spiel();
     if (regel.Erweiterbar) pic0->setVisible(s.Erweiterung[*regel.Erweiterbar] == 1);
-    if (lblK) lblK->setText(Q(Reglerhöchstwert(s, regel.Aufträge[0])));
+    if (lblK) lblK->setText(forms::Anzeigetext(Reglerhöchstwert(s, regel.Aufträge[0])));
     // Opened by the player: the orders are only stepped down. The turn end books them again through
     // the rule, without this window.
     const Werksstart start = WerkStarten(s, meldungen(), entwurf_.Betrieb, Startart::Öffnen);
@@ -106,7 +106,7 @@ void Auftragsfenster::Form_Load() {
         Slider[i]->Max(start.regler[i].max);
         Slider[i]->Value(start.regler[i].wert);
         Slider[i]->Tag(start.regler[i].wert);
-        lblA[i]->setText(Q(start.regler[i].wert));
+        lblA[i]->setText(forms::Anzeigetext(start.regler[i].wert));
     }
     LinienZeigen(Line, start.linien);
     // A step-down may have given something back.
@@ -131,7 +131,7 @@ void Auftragsfenster::Slider_Change(int i) {
         AuftragBuchen(spiel(), meldungen(), art, regler->Value(), regler->Tag(), nachbar);
     regler->Value(lauf.wert);
     regler->Tag(lauf.wert);
-    lblA[i]->setText(Q(lauf.wert));
+    lblA[i]->setText(forms::Anzeigetext(lauf.wert));
     LinienZeigen(Line, lauf.linien);
     // The capitol takes no labour and leaves the overview's labour number alone.
     forms::Auffrischen(RegelVon(art).Arbeit > 0 ? forms::Anzeige::Arbeitskräfte | forms::Anzeige::Lager

@@ -10,7 +10,7 @@ Gebäudefenster::Gebäudefenster(const Gebäudeentwurf& e)
       nebenIndustrie_(e.NebenIndustrie) {
     Caption(e.Caption);
     FlächeTwips(e.Breite, e.Höhe);
-    cmdOK = Farbknopf(Fläche(), "OK", e.OkLeft, e.OkTop, 1455, 495);
+    cmdOK = forms::Farbknopf(Fläche(), "OK", e.OkLeft, e.OkTop, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     OKKnopf([this] { cmdOK_Click(); });
 }
@@ -40,13 +40,13 @@ forms::Bildfeld* Gebäudefenster::Bild(int left, int top, int breite, int höhe,
 void Gebäudefenster::Bilder() {
     const QCursor hand = forms::Handzeiger();
     for (const Bildeintrag& b : bilder_) {
-        if (b.bild != 0) b.feld->setPixmap(Containerbild(b.bild));
+        if (b.bild != 0) b.feld->setPixmap(forms::Containerbild(b.bild));
         b.feld->setCursor(hand);
     }
 }
 
 QLabel* Gebäudefenster::Text(const QString& text, int left, int top, int breite, int höhe) {
-    return Beschriftung(Fläche(), text, left, top, breite, höhe);
+    return forms::Beschriftung(Fläche(), text, left, top, breite, höhe);
 }
 
 void LinienZeigen(const std::vector<forms::Strich*>& linien, uint32_t bits) {

@@ -18,8 +18,8 @@ frmFE::frmFE() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Fabrik erweitern");
     FlächeTwips(4455, 2895);
     QWidget* f = Fläche();
-    cmdErweitern = Farbknopf(f, "Erweitern", 2760, 2040, 1335, 495);
-    cmdAbbrechen = Farbknopf(f, "Abbrechen", 360, 2040, 1335, 495);
+    cmdErweitern = forms::Farbknopf(f, "Erweitern", 2760, 2040, 1335, 495);
+    cmdAbbrechen = forms::Farbknopf(f, "Abbrechen", 360, 2040, 1335, 495);
     QObject::connect(cmdErweitern, &QPushButton::clicked, [this] { cmdErweitern_Click(); });
     QObject::connect(cmdAbbrechen, &QPushButton::clicked, [this] { cmdAbbrechen_Click(); });
     for (int i = 0; i < 10; ++i) {
@@ -29,7 +29,7 @@ frmFE::frmFE() : forms::Form(forms::Rahmen::Werkzeug) {
         pic[i]->BeiKlick([this] { pic_Click(); });
         Line[i] = forms::Markierung(f, left, top + 600, left + 480, top + 600);
     }
-    Label1 = Beschriftung(f, "Benötigt:", 360, 360, 735, 255);
+    Label1 = forms::Beschriftung(f, "Benötigt:", 360, 360, 735, 255);
 }
 
 void frmFE::Form_Load() {
@@ -37,14 +37,14 @@ void frmFE::Form_Load() {
     forms::Hintergrund(*this);
     const QCursor hand = forms::Handzeiger();
     for (int i = 0; i < 10; ++i) {
-        pic[i]->setPixmap(Containerbild(i < 5 ? 115 : 110));
+        pic[i]->setPixmap(forms::Containerbild(i < 5 ? 115 : 110));
         pic[i]->setCursor(hand);
     }
     const Erweiterungsbedarf bedarf = ErweiterungsbedarfVon(spiel());
     cmdErweitern->setEnabled(bedarf.möglich);
     for (int i = 0; i < bedarf.stahlLinien; ++i) Line[i]->show();
     for (int i = 0; i < bedarf.bauholzLinien; ++i) Line[5 + i]->show();
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 bool frmFE::Form_KeyDown(int KeyCode, int Shift) {

@@ -149,7 +149,7 @@ frmIndustrie::frmIndustrie() : forms::Form(forms::Rahmen::Werkzeug) {
     FlächeTwips(Breite, Höhe);
     QWidget* f = Fläche();
 
-    cmd = Knopf(f, {}, -480, -120, 1095, 8775);
+    cmd = forms::Knopf(f, {}, -480, -120, 1095, 8775);
     cmd->setEnabled(false);
     for (int i = 0; i < 8; ++i) {
         pic[i + 1] = new forms::Bildfeld(f);
@@ -177,7 +177,7 @@ frmIndustrie::frmIndustrie() : forms::Form(forms::Rahmen::Werkzeug) {
         shaIndustrie[Nr(k.gebäude)] = rahmen;
     }
     for (const Knopfentwurf& k : Knöpfe) {
-        forms::Schaltfläche* knopf = Farbknopf(f, k.text, k.left, k.top, k.breite, 495);
+        forms::Schaltfläche* knopf = forms::Farbknopf(f, k.text, k.left, k.top, k.breite, 495);
         knopf->BackColor(forms::Hellrot);
         const Gebäude g = k.gebäude;
         QObject::connect(knopf, &QPushButton::clicked, [this, g] { cmdGebäude_Click(g); });
@@ -196,12 +196,12 @@ void frmIndustrie::Form_Load() {
     if (laufzeit().Warenbilder == 1) {
         const QCursor hand = forms::Handzeiger();
         for (int i = 0; i < 8; ++i) {
-            pic[i + 1]->setPixmap(Containerbild(Symbole[i].bild));
+            pic[i + 1]->setPixmap(forms::Containerbild(Symbole[i].bild));
             pic[i + 1]->setCursor(hand);
         }
         for (forms::Bildfeld* l : lblNahrung) l->setCursor(hand);
     }
-    lblVA->setText(Q(spiel().VerfügbareArbeitskräfte));
+    lblVA->setText(forms::Anzeigetext(spiel().VerfügbareArbeitskräfte));
     ArbeiterAnzeigen();
     NahrungsbedarfAnzeigen();
     for (Gebäude g : Alle<Gebäude>())
@@ -230,19 +230,21 @@ bool frmIndustrie::Form_KeyDown(int KeyCode, int Shift) {
 }
 
 void frmIndustrie::Auffrischen(forms::Anzeige was) {
-    if (Enthält(was, forms::Anzeige::Arbeitskräfte)) lblVA->setText(Q(spiel().VerfügbareArbeitskräfte));
+    if (Enthält(was, forms::Anzeige::Arbeitskräfte))
+        lblVA->setText(forms::Anzeigetext(spiel().VerfügbareArbeitskräfte));
     if (Enthält(was, forms::Anzeige::Arbeiter)) ArbeiterAnzeigen();
     if (Enthält(was, forms::Anzeige::Nahrungsbedarf)) NahrungsbedarfAnzeigen();
 }
 
 void frmIndustrie::ArbeiterAnzeigen() {
-    lblUA->setText(Q(spiel().Arbeiter[Ausbildungsstufe::UngelernteArbeiter]));
-    lblF->setText(Q(spiel().Arbeiter[Ausbildungsstufe::Facharbeiter]));
-    lblM->setText(Q(spiel().Arbeiter[Ausbildungsstufe::Meister]));
+    lblUA->setText(forms::Anzeigetext(spiel().Arbeiter[Ausbildungsstufe::UngelernteArbeiter]));
+    lblF->setText(forms::Anzeigetext(spiel().Arbeiter[Ausbildungsstufe::Facharbeiter]));
+    lblM->setText(forms::Anzeigetext(spiel().Arbeiter[Ausbildungsstufe::Meister]));
 }
 
 void frmIndustrie::NahrungsbedarfAnzeigen() {
-    for (Nahrungsart n : Alle<Nahrungsart>()) lblNahrung[Nr(n)]->setText(Q(spiel().Nahrungsbedarf[n]));
+    for (Nahrungsart n : Alle<Nahrungsart>())
+        lblNahrung[Nr(n)]->setText(forms::Anzeigetext(spiel().Nahrungsbedarf[n]));
 }
 
 void frmIndustrie::cmdGebäude_Click(Gebäude g) {

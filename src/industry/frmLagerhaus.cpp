@@ -74,7 +74,7 @@ frmLagerhaus::frmLagerhaus() : Gebäudefenster(Entwurf) {
 
 void frmLagerhaus::Form_Load() {
     Einrichten();
-    Picture1->setPixmap(Containerbild(13));
+    Picture1->setPixmap(forms::Containerbild(13));
     // The goods pictures load every time, whatever Warenbilder holds.
     Bilder();
     const QCursor hand = forms::Handzeiger();

@@ -51,7 +51,7 @@ frmNahrungsmittelfabrik::frmNahrungsmittelfabrik() : Gebäudefenster(Entwurf) {
 void frmNahrungsmittelfabrik::Form_Load() {
     Einrichten();
     if (laufzeit().Warenbilder == 1) {
-        Picture1->setPixmap(Containerbild(16));
+        Picture1->setPixmap(forms::Containerbild(16));
         Bilder();
     }
     // The turn end books this order through the rule, without the window: opened here, it only
@@ -66,7 +66,7 @@ void frmNahrungsmittelfabrik::Form_Load() {
     Slider->Max(start.max);
     Slider->Tag(start.gebucht);
     Slider->Value(start.wert);
-    lblA->setText(Q(start.wert));
+    lblA->setText(forms::Anzeigetext(start.wert));
 }
 
 void frmNahrungsmittelfabrik::Slider_Change() {
@@ -74,7 +74,7 @@ void frmNahrungsmittelfabrik::Slider_Change() {
         NahrungBuchen(spiel(), meldungen(), Slider->Value(), Slider->Tag(), Slider->Max());
     Slider->Value(lauf.wert);
     Slider->Tag(lauf.wert);
-    lblA->setText(Q(lauf.wert));
+    lblA->setText(forms::Anzeigetext(lauf.wert));
     LinienZeigen(Line, lauf.linien);
     forms::Auffrischen(forms::Anzeige::Arbeitskräfte | forms::Anzeige::Lager);
 }

@@ -20,7 +20,7 @@ namespace {
 void Sortiert(QListWidget* liste, const std::vector<std::string>& zeilen) {
     QStringList einträge;
     einträge.reserve(qsizetype(zeilen.size()));
-    for (const std::string& z : zeilen) einträge.push_back(Q(z));
+    for (const std::string& z : zeilen) einträge.push_back(forms::Anzeigetext(z));
     QCollator vergleich(QLocale(QLocale::German, QLocale::Germany));
     vergleich.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(einträge.begin(), einträge.end(),
@@ -49,18 +49,18 @@ frmBMa::frmBMa() : forms::Form(forms::Rahmen::Werkzeug) {
 
     // The captions may reach up to their numbers, which stand right after them: a blank's width of
     // indent keeps the two apart.
-    Beschriftung(Fläche(), "Anzahl der bisherigen Meldungen:", 360, 6240, 2520, 255);
-    lblAdbM = Beschriftung(Fläche(), {}, 2880, 6240, 1455, 255);
-    Beschriftung(Fläche(), "Noch in Warteschlange:", 360, 6480, 2520, 255);
-    lblNiW = Beschriftung(Fläche(), {}, 2880, 6480, 1455, 255);
+    forms::Beschriftung(Fläche(), "Anzahl der bisherigen Meldungen:", 360, 6240, 2520, 255);
+    lblAdbM = forms::Beschriftung(Fläche(), {}, 2880, 6240, 1455, 255);
+    forms::Beschriftung(Fläche(), "Noch in Warteschlange:", 360, 6480, 2520, 255);
+    lblNiW = forms::Beschriftung(Fläche(), {}, 2880, 6480, 1455, 255);
     for (QLabel* zahl : {lblAdbM, lblNiW}) zahl->setIndent(zahl->fontMetrics().horizontalAdvance(' '));
 
-    cmdAktualisieren = Farbknopf(Fläche(), "Aktualisieren", 5520, 6240, 3015, 495);
-    cmdBMl = Farbknopf(Fläche(), "Bisherige Meldungen löschen", 1920, 6960, 2415, 375);
-    cmdBMd = Knopf(Fläche(), "Bisherige Meldungen drucken", 4560, 6960, 2415, 375);
-    cmdOK = Farbknopf(Fläche(), "OK", 3720, 7560, 1455, 495);
-    SchriftEinpassen(cmdBMl, cmdBMl->text());
-    SchriftEinpassen(cmdBMd, cmdBMd->text());
+    cmdAktualisieren = forms::Farbknopf(Fläche(), "Aktualisieren", 5520, 6240, 3015, 495);
+    cmdBMl = forms::Farbknopf(Fläche(), "Bisherige Meldungen löschen", 1920, 6960, 2415, 375);
+    cmdBMd = forms::Knopf(Fläche(), "Bisherige Meldungen drucken", 4560, 6960, 2415, 375);
+    cmdOK = forms::Farbknopf(Fläche(), "OK", 3720, 7560, 1455, 495);
+    forms::SchriftEinpassen(cmdBMl, cmdBMl->text());
+    forms::SchriftEinpassen(cmdBMd, cmdBMd->text());
 
     QObject::connect(cmdAktualisieren, &QPushButton::clicked, [this] { cmdAktualisieren_Click(); });
     QObject::connect(cmdBMl, &QPushButton::clicked, [this] { cmdBMl_Click(); });
@@ -73,13 +73,13 @@ frmBMa::frmBMa() : forms::Form(forms::Rahmen::Werkzeug) {
 void frmBMa::Form_Load() {
     forms::Hintergrund(*this);
     MeldungenLaden();
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 void frmBMa::MeldungenLaden() {
     lstMeldungen->clear();
     const Meldungsverlauf verlauf = MeldungsverlaufLesen();
-    rtfMeldungen->setPlainText(Q(verlauf.Text));
+    rtfMeldungen->setPlainText(forms::Anzeigetext(verlauf.Text));
     if (verlauf.ZuViele()) {
         plattform::HilfeZeigen("Zu viele Meldungen");
         // Stays off while the window is open, even when the log becomes shorter.
@@ -87,8 +87,8 @@ void frmBMa::MeldungenLaden() {
     } else {
         Sortiert(lstMeldungen, verlauf.Zeilen);
     }
-    lblAdbM->setText(Q(plattform::Text(verlauf.Anzahl)));
-    lblNiW->setText(Q(plattform::Text(int64_t(meldungen().Anzahl()))));
+    lblAdbM->setText(forms::Anzeigetext(plattform::Text(verlauf.Anzahl)));
+    lblNiW->setText(forms::Anzeigetext(plattform::Text(int64_t(meldungen().Anzahl()))));
 }
 
 void frmBMa::cmdAktualisieren_Click() {

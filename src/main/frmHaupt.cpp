@@ -30,7 +30,7 @@ namespace {
 // without the focus.
 forms::Schaltfläche* Rotknopf(QWidget* eltern, const QString& text, int left, int top, int breite, int höhe,
                               bool rückmeldung = true) {
-    auto* k = Knopf(eltern, text, left, top, breite, höhe);
+    auto* k = forms::Knopf(eltern, text, left, top, breite, höhe);
     k->BackColor(forms::Hellrot);
     if (rückmeldung) forms::Farbrückmeldung(k);
     return k;
@@ -106,17 +106,17 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     QWidget* f = Fläche();
 
     // Top band.
-    cmd = Knopf(f, {}, -120, -120, 15495, 615);
+    cmd = forms::Knopf(f, {}, -120, -120, 15495, 615);
     cmd->setEnabled(false);
     QFrame* frame1 = Rahmen(f, 0, 0, 3735, 460);
-    Beschriftung(frame1, "Geld:", 120, 120, 375, 255);
-    lblG = Beschriftung(frame1, {}, 600, 120, 1095, 255);
+    forms::Beschriftung(frame1, "Geld:", 120, 120, 375, 255);
+    lblG = forms::Beschriftung(frame1, {}, 600, 120, 1095, 255);
     Linie(frame1, 1800, 0, 480);
-    Beschriftung(frame1, "Runde:", 1920, 120, 615, 255);
-    lblR = Beschriftung(frame1, {}, 2520, 120, 1095, 255);
+    forms::Beschriftung(frame1, "Runde:", 1920, 120, 615, 255);
+    lblR = forms::Beschriftung(frame1, {}, 2520, 120, 1095, 255);
     Linie(frame1, 3720, 0, 480);
     QFrame* frame2 = Rahmen(f, 3840, 0, 11415, 375);
-    lblInfo = Beschriftung(frame2, {}, 0, 120, 11295, 255);
+    lblInfo = forms::Beschriftung(frame2, {}, 0, 120, 11295, 255);
     lblInfo->setAlignment(Qt::AlignCenter);
 
     // Left column: help and settings.
@@ -131,12 +131,12 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     CheckKM = Kästchen(f, "Keine Musik", 120, 2760, 1695, 255);
     CheckKM->setEnabled(false);
     CheckAS = Kästchen(f, "Auto-Speicherung:", 120, 3120, 1695, 375);
-    lblAS1 = Deckend(Beschriftung(f, "Alle", 120, 3480, 975, 315));
+    lblAS1 = Deckend(forms::Beschriftung(f, "Alle", 120, 3480, 975, 315));
     txtAS = new QLineEdit(f);
     forms::Platzieren(txtAS, 480, 3480, 495, 285);
-    lblAS2 = Deckend(Beschriftung(f, "Runden", 1080, 3480, 735, 315));
+    lblAS2 = Deckend(forms::Beschriftung(f, "Runden", 1080, 3480, 735, 315));
     QLabel* lblLaufLineGeschwindigkeit =
-        Deckend(Beschriftung(f, "LaufLine - Geschwindigkeit:", 120, 3840, 1695, 495));
+        Deckend(forms::Beschriftung(f, "LaufLine - Geschwindigkeit:", 120, 3840, 1695, 495));
     lblLaufLineGeschwindigkeit->setWordWrap(true);
     SliderLLG = Deckend(new QSlider(Qt::Horizontal, f));
     forms::Platzieren(SliderLLG, 120, 4320, 1695, 495);
@@ -144,7 +144,7 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     SliderLLG->setPageStep(1);
     SliderLLG->setTickPosition(QSlider::TicksBelow);
     SliderLLG->setValue(2);
-    lblLLG = Deckend(Beschriftung(f, "Normal", 120, 4800, 1695, 255));
+    lblLLG = Deckend(forms::Beschriftung(f, "Normal", 120, 4800, 1695, 255));
     lblLLG->setAlignment(Qt::AlignCenter);
 
     // Centre column: the departments with their visited marks, and the turn end.
@@ -164,19 +164,19 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     cmdRundebeenden = Rotknopf(f, "Runde beenden", 5640, 7800, 3975, 615);
 
     // Right column: attacks, statistics, the file buttons and the mini map.
-    const QFont zwölf = Schrift("MS Sans Serif", 12);
-    Beschriftung(f, "Feind angreifen (Einheiten):", 11280, 480, 3135, 375)->setFont(zwölf);
-    Beschriftung(f, "Feind angreifen (Schiffe):", 11280, 1920, 3135, 375)->setFont(zwölf);
+    const QFont zwölf = forms::Schrift("MS Sans Serif", 12);
+    forms::Beschriftung(f, "Feind angreifen (Einheiten):", 11280, 480, 3135, 375)->setFont(zwölf);
+    forms::Beschriftung(f, "Feind angreifen (Schiffe):", 11280, 1920, 3135, 375)->setFont(zwölf);
     const int left[] = {0, 11280, 12840, 12120, 11280, 12840};
     const int topM[] = {0, 840, 840, 1200, 1560, 1560};
     const int topS[] = {0, 2280, 2280, 2640, 3000, 3000};
     for (int e = 1; e <= 5; ++e) {
-        const QString farbe = Q(std::string(FeindfarbeGroß(static_cast<Feind>(e))));
+        const QString farbe = forms::Anzeigetext(std::string(FeindfarbeGroß(static_cast<Feind>(e))));
         cmdFAM[e] = Rotknopf(f, farbe, left[e], topM[e], 1575, 375);
         cmdFAS[e] = Rotknopf(f, farbe, left[e], topS[e], 1575, 375);
     }
     cmdStatistik = Rotknopf(f, "Statistik", 11280, 3360, 4095, 975);
-    cmdStatistik->setFont(Schrift("MS Sans Serif", 18));
+    cmdStatistik->setFont(forms::Schrift("MS Sans Serif", 18));
     cmdZurück = Rotknopf(f, {}, 14400, 480, 975, 975);
     cmdZurück->setToolTip("Zurück zum Hauptmenü");
     cmdSpeichern = Rotknopf(f, {}, 14400, 1440, 975, 975);
@@ -195,7 +195,7 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     rot.setColor(QPalette::Window, forms::Hellrot);
     fraKarte->setPalette(rot);
     forms::Platzieren(fraKarte, 14160, 6240, Minikartenlage::SchildBreite, Minikartenlage::SchildHöhe);
-    QLabel* lblKarte = Beschriftung(fraKarte, "Karte", 0, 0, 495, 255);
+    QLabel* lblKarte = forms::Beschriftung(fraKarte, "Karte", 0, 0, 495, 255);
     lblKarte->setAlignment(Qt::AlignCenter);
 
     // Bottom: the stock panel and the ticker.
@@ -286,7 +286,7 @@ QLabel* frmHauptSteuerelemente::picWare(Ware w) const {
 }
 
 void frmHaupt::HintergrundSetzen() {
-    Hintergrundbild(spiel().Hintergrund == 1 ? Containerbild(36) : QPixmap());
+    Hintergrundbild(spiel().Hintergrund == 1 ? forms::Containerbild(36) : QPixmap());
 }
 
 void frmHaupt::Form_Load() {
@@ -303,42 +303,42 @@ void frmHaupt::Form_Load() {
         CheckAS->setChecked(true);
         CheckAS_Click();
     }
-    txtAS->setText(Q(plattform::Text(s.AutoSpeichernIntervall)));
+    txtAS->setText(forms::Anzeigetext(plattform::Text(s.AutoSpeichernIntervall)));
 
-    cmdHilfeInhalt->Bild(Containerbild(130));
-    cmdHilfeIndex->Bild(Containerbild(130));
-    cmdInfo->Bild(Containerbild(131));
-    cmdZurück->Bild(Containerbild(8));
-    cmdSpeichern->Bild(Containerbild(7));
-    cmdLaden->Bild(Containerbild(5));
+    cmdHilfeInhalt->Bild(forms::Containerbild(130));
+    cmdHilfeIndex->Bild(forms::Containerbild(130));
+    cmdInfo->Bild(forms::Containerbild(131));
+    cmdZurück->Bild(forms::Containerbild(8));
+    cmdSpeichern->Bild(forms::Containerbild(7));
+    cmdLaden->Bild(forms::Containerbild(5));
 
     const QCursor hand = forms::Handzeiger();
     for (size_t i = 0; i < Lagerwaren.size(); ++i) {
-        Lagerbilder[i]->setPixmap(Containerbild(Warenbild(Lagerwaren[i].ware)));
+        Lagerbilder[i]->setPixmap(forms::Containerbild(Warenbild(Lagerwaren[i].ware)));
         Lagerbilder[i]->setCursor(hand);
         if (NahrungsartVon(Lagerwaren[i].ware)) Lagerzahlen[i]->setCursor(hand);
     }
     LagerbeständeAktualisieren();
 
     // The loader sets the marks from the saved game after this start-up.
-    const QPixmap nichtBesucht = Containerbild(203);
+    const QPixmap nichtBesucht = forms::Containerbild(203);
     for (QLabel* mark : imgHaupt) mark->setPixmap(nichtBesucht);
     Feindfarben = {"", "schwarz", "violett", "rot", "orange", "braun"};
-    lblG->setText(Q(plattform::Text(s.Geld)));
-    lblR->setText(Q(plattform::Text(s.Runde)));
+    lblG->setText(forms::Anzeigetext(plattform::Text(s.Geld)));
+    lblR->setText(forms::Anzeigetext(plattform::Text(s.Runde)));
     Laufband.LaufLineStart = 1;
     Laufband.SchaltflächenFärben = 1;
     Übersichtgenerieren();
 
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     Timer->start();
 }
 
 void frmHaupt::Auffrischen(forms::Anzeige was) {
     using forms::Anzeige;
     const Spielzustand& s = spiel();
-    if (Enthält(was, Anzeige::Geld)) lblG->setText(Q(plattform::Text(s.Geld)));
-    if (Enthält(was, Anzeige::Runde)) lblR->setText(Q(plattform::Text(s.Runde)));
+    if (Enthält(was, Anzeige::Geld)) lblG->setText(forms::Anzeigetext(plattform::Text(s.Geld)));
+    if (Enthält(was, Anzeige::Runde)) lblR->setText(forms::Anzeigetext(plattform::Text(s.Runde)));
     if (Enthält(was, Anzeige::Lager)) LagerbeständeAktualisieren();
     if (Enthält(was, Anzeige::Abteilungsmarken)) AbteilungsmarkenZeigen();
     if (Enthält(was, Anzeige::Lagerpanel)) LagerpanelZeigen(s.LagerbeständeAnzeigen != 0);
@@ -346,12 +346,12 @@ void frmHaupt::Auffrischen(forms::Anzeige was) {
 }
 
 void frmHaupt::Infozeile(const std::string& text) {
-    lblInfo->setText(Q(text));
+    lblInfo->setText(forms::Anzeigetext(text));
 }
 
 void frmHaupt::LagerbeständeAktualisieren() {
     for (size_t i = 0; i < Lagerwaren.size(); ++i)
-        Lagerzahlen[i]->setText(Q(Lagertext(spiel(), Lagerwaren[i].ware)));
+        Lagerzahlen[i]->setText(forms::Anzeigetext(Lagertext(spiel(), Lagerwaren[i].ware)));
 }
 
 void frmHaupt::LagerpanelZeigen(bool sichtbar) {
@@ -367,7 +367,7 @@ void frmHaupt::Lagerbild_Click(Ware w) {
 }
 
 void frmHaupt::Nahrungszahl_Click(Nahrungsart n) {
-    lblInfo->setText(Q(Nahrungsinfo(spiel(), n)));
+    lblInfo->setText(forms::Anzeigetext(Nahrungsinfo(spiel(), n)));
 }
 
 void frmHaupt::Übersichtgenerieren() {

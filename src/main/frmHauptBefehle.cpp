@@ -38,13 +38,13 @@ void frmHaupt::AbteilungÖffnen(Abteilung k, const std::function<bool()>& zeigen
     const forms::Sanduhrzeit sanduhr;
     if (zeigen && zeigen() && spiel().AbteilungBesucht[k] != 1) {
         spiel().AbteilungBesucht[k] = 1;
-        imgHaupt[Nr(k)]->setPixmap(Containerbild(202));
+        imgHaupt[Nr(k)]->setPixmap(forms::Containerbild(202));
     }
 }
 
 void frmHaupt::AbteilungsmarkenZeigen() {
     for (Abteilung k : Alle<Abteilung>())
-        imgHaupt[Nr(k)]->setPixmap(Containerbild(spiel().AbteilungBesucht[k] == 1 ? 202 : 203));
+        imgHaupt[Nr(k)]->setPixmap(forms::Containerbild(spiel().AbteilungBesucht[k] == 1 ? 202 : 203));
 }
 
 void frmHaupt::cmdIndustrie_Click() {

@@ -48,7 +48,7 @@ public:
     void MarktaufträgeNeuBuchen() override { forms::Unload<frmWaren>(); }
 
     void AbteilungenAlsUnbesuchtZeigen() override {
-        const QPixmap nichtBesucht = Containerbild(203);
+        const QPixmap nichtBesucht = forms::Containerbild(203);
         for (QLabel* mark : h_.imgHaupt) mark->setPixmap(nichtBesucht);
     }
     void LagerZeigen() override { h_.LagerbeständeAktualisieren(); }

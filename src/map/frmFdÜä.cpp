@@ -54,7 +54,7 @@ private:
 };
 
 forms::Schaltfläche* Befehl(QWidget* eltern, const char* text, int left, int breite) {
-    auto* k = Farbknopf(eltern, text, left, 4320, breite, 495);
+    auto* k = forms::Farbknopf(eltern, text, left, 4320, breite, 495);
     k->BackColor(forms::Hellrot);
     return k;
 }
@@ -74,19 +74,19 @@ frmFdÜä::frmFdÜä() {
 
     auto* fraBF = new QGroupBox("Benutzerdefinierte Farbe", Fläche());
     forms::Platzieren(fraBF, 2880, 240, 3855, 3795);
-    Beschriftung(fraBF, "Anteil rot:", 240, 360, 855, 255);
+    forms::Beschriftung(fraBF, "Anteil rot:", 240, 360, 855, 255);
     hscAr = Balken(fraBF, 600);
-    Beschriftung(fraBF, "Anteil grün:", 240, 1080, 855, 255);
+    forms::Beschriftung(fraBF, "Anteil grün:", 240, 1080, 855, 255);
     hscAg = Balken(fraBF, 1320);
-    Beschriftung(fraBF, "Anteil blau:", 240, 1800, 855, 255);
+    forms::Beschriftung(fraBF, "Anteil blau:", 240, 1800, 855, 255);
     hscAb = Balken(fraBF, 2040);
-    Beschriftung(fraBF, "Rot:", 240, 2700, 495, 255);
+    forms::Beschriftung(fraBF, "Rot:", 240, 2700, 495, 255);
     txtRot = Zahlenfeld(fraBF, 240, "Hier wird angezeigt, welchen Rot - Anteil die Farbe jetzt hat.");
-    Beschriftung(fraBF, "Gelb:", 840, 2700, 375, 255);
+    forms::Beschriftung(fraBF, "Gelb:", 840, 2700, 375, 255);
     txtGrün = Zahlenfeld(fraBF, 840, "Hier wird angezeigt, welchen Gelb - Anteil die Farbe jetzt hat.");
-    Beschriftung(fraBF, "Blau:", 1440, 2700, 375, 255);
+    forms::Beschriftung(fraBF, "Blau:", 1440, 2700, 375, 255);
     txtBlau = Zahlenfeld(fraBF, 1440, "Hier wird angezeigt, welchen Blau - Anteil die Farbe jetzt hat.");
-    Beschriftung(fraBF, "Test:", 2160, 2700, 375, 255);
+    forms::Beschriftung(fraBF, "Test:", 2160, 2700, 375, 255);
     picTest = new QLabel(fraBF);
     forms::Platzieren(picTest, 2160, 2940, 1455, 615);
     picTest->setAutoFillBackground(true);
@@ -121,7 +121,7 @@ void frmFdÜä::Form_Load() {
     }
     Arbeitsfarben = spiel().Übersichtsfarbe;
     lstFelder->setCurrentRow(0);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 bool frmFdÜä::Form_KeyDown(int KeyCode, int Shift) {

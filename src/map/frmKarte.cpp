@@ -82,16 +82,16 @@ frmKarte::frmKarte() {
     forms::Platzieren(optLangsam, 3000, 600, 1400, 300);
 
     QGroupBox* fraInfo = Rahmen(fra3, "Info über das angewählte Kartenteil", 4815, 0, 5415, 1020);
-    lblInfo = Beschriftung(fraInfo, KeinKartenteil, 120, 270, 5175, 300);
-    lblZusatz = Beschriftung(fraInfo, {}, 120, 600, 5175, 300);
+    lblInfo = forms::Beschriftung(fraInfo, KeinKartenteil, 120, 270, 5175, 300);
+    lblZusatz = forms::Beschriftung(fraInfo, {}, 120, 600, 5175, 300);
 
     QGroupBox* fraKarteninfo = Rahmen(fra3, "Karteninfo", 10350, 0, 4740, 1020);
-    Beschriftung(fraKarteninfo, "Name:", 120, 270, 720, 300);
-    lblN = Beschriftung(fraKarteninfo, {}, 840, 270, 3780, 300);
-    Beschriftung(fraKarteninfo, "Breite:", 120, 600, 720, 300);
-    lblB = Beschriftung(fraKarteninfo, {}, 840, 600, 1200, 300);
-    Beschriftung(fraKarteninfo, "Höhe:", 2160, 600, 720, 300);
-    lblH = Beschriftung(fraKarteninfo, {}, 2880, 600, 1200, 300);
+    forms::Beschriftung(fraKarteninfo, "Name:", 120, 270, 720, 300);
+    lblN = forms::Beschriftung(fraKarteninfo, {}, 840, 270, 3780, 300);
+    forms::Beschriftung(fraKarteninfo, "Breite:", 120, 600, 720, 300);
+    lblB = forms::Beschriftung(fraKarteninfo, {}, 840, 600, 1200, 300);
+    forms::Beschriftung(fraKarteninfo, "Höhe:", 2160, 600, 720, 300);
+    lblH = forms::Beschriftung(fraKarteninfo, {}, 2880, 600, 1200, 300);
     tabKarte->addTab(karte, "Karte");
 
     auto* gleise = new QWidget;
@@ -110,19 +110,19 @@ frmKarte::frmKarte() {
     cmdRückgängig = new QPushButton("Letzten Bauauftrag stornieren", gleise);
     forms::Platzieren(cmdRückgängig, 4920, 240, 3360, 495);
     cmdRückgängig->setEnabled(false);
-    Beschriftung(gleise, "Kosten des letzten Bauauftrags:", 8640, 240, 3000, 300);
-    lblKdlB = Beschriftung(gleise, "0", 11700, 240, 1800, 300);
-    Beschriftung(gleise, "Aktueller Kontostand:", 8640, 600, 3000, 300);
-    lblAK = Beschriftung(gleise, {}, 11700, 600, 1800, 300);
+    forms::Beschriftung(gleise, "Kosten des letzten Bauauftrags:", 8640, 240, 3000, 300);
+    lblKdlB = forms::Beschriftung(gleise, "0", 11700, 240, 1800, 300);
+    forms::Beschriftung(gleise, "Aktueller Kontostand:", 8640, 600, 3000, 300);
+    lblAK = forms::Beschriftung(gleise, {}, 11700, 600, 1800, 300);
     tabKarte->addTab(gleise, "Gleise setzen");
 
     fra1 = Rahmen(Fläche(), {}, 0, 1470, 480, 9440);
-    Beschriftung(fra1, "X:", 60, 240, 360, 255)->setAlignment(Qt::AlignCenter);
-    lblX = Beschriftung(fra1, "-", 15, 480, 450, 255);
+    forms::Beschriftung(fra1, "X:", 60, 240, 360, 255)->setAlignment(Qt::AlignCenter);
+    lblX = forms::Beschriftung(fra1, "-", 15, 480, 450, 255);
     lblX->setAlignment(Qt::AlignCenter);
     fra2 = Rahmen(Fläche(), {}, 14910, 1470, 480, 9440);
-    Beschriftung(fra2, "Y:", 15, 240, 330, 255)->setAlignment(Qt::AlignCenter);
-    lblY = Beschriftung(fra2, "-", 0, 480, 360, 255);
+    forms::Beschriftung(fra2, "Y:", 15, 240, 330, 255)->setAlignment(Qt::AlignCenter);
+    lblY = forms::Beschriftung(fra2, "-", 0, 480, 360, 255);
     lblY->setAlignment(Qt::AlignCenter);
 
     cmdÜbersicht = new QPushButton("Ü  B  E  R  S  I  C  H  T", Fläche());
@@ -148,9 +148,9 @@ frmKarte::frmKarte() {
 void frmKarte::Form_Load() {
     Spielzustand& s = spiel();
     lblN->setText(QString::fromStdString(s.Kartenname));
-    lblH->setText(Q(s.Kartenhöhe));
-    lblB->setText(Q(s.Kartenbreite));
-    lblAK->setText(Q(s.Geld));
+    lblH->setText(forms::Anzeigetext(s.Kartenhöhe));
+    lblB->setText(forms::Anzeigetext(s.Kartenbreite));
+    lblAK->setText(forms::Anzeigetext(s.Geld));
 
     if (s.Gitternetz == 1) {
         s.Gitternetz = 0;
@@ -177,7 +177,7 @@ void frmKarte::Form_Load() {
         if (const auto f = ansicht.KachelFeld(i); f && s.Kartenfelder.Enthält(f->x, f->y))
             werte.push_back(s.Kartenfelder[f->x][f->y]);
     kachelvorrat().Vorladen(std::move(werte));
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 void frmKarte::Form_Unload(int&) {
@@ -344,8 +344,8 @@ void frmKarte::Img_MouseMove(int Index) {
     const Feld f = ansicht.FeldDerKachel(Index);
     if (f.x < 1 || f.y < 1 || f.x > s.Kartenbreite || f.y > s.Kartenhöhe) return;
     const int32_t wert = s.Kartenfelder[f.x][f.y];
-    lblX->setText(Q(f.x));
-    lblY->setText(Q(f.y));
+    lblX->setText(forms::Anzeigetext(f.x));
+    lblY->setText(forms::Anzeigetext(f.y));
     lblInfo->setText(QString::fromStdString(uebersicht().Beschreibung(wert)));
     lblZusatz->setText(wert > 11000 ? "(Mit Gleisen!)" : wert < 10000 ? "(Feindliches Gebiet!)" : "");
 }
@@ -358,12 +358,12 @@ void frmKarte::Rand_MouseMove() {
 }
 
 void frmKarte::GeldZeigen() {
-    const QString geld = Q(spiel().Geld);
+    const QString geld = forms::Anzeigetext(spiel().Geld);
     lblAK->setText(geld);
     forms::Auffrischen(forms::Anzeige::Geld);
 }
 
 void frmKarte::BaulabelsZeigen() {
-    lblKdlB->setText(Q(bau.Kosten()));
+    lblKdlB->setText(forms::Anzeigetext(bau.Kosten()));
     cmdRückgängig->setEnabled(bau.RückgängigMöglich());
 }

@@ -119,7 +119,7 @@ void frmÜbersicht::Form_Load() {
     hintergrund_ = lumoDLL().LumoPicture(TarvoLumo(), 36);
     forms::ObenHalten(*this);
     Zeichnen();
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 void frmÜbersicht::Zeichnen() {

@@ -35,7 +35,7 @@ void Militärgebäude::TabWählen() {
 
 Militärgebäude::Bestellzeile Militärgebäude::BestellzeileBauen(QWidget* seite, const QString& text, int top) {
     Bestellzeile z;
-    z.knopf = Knopf(seite, text, 180, top, 2100, 435);
+    z.knopf = forms::Knopf(seite, text, 180, top, 2100, 435);
     z.regler = new forms::Auftragsregler(seite);
     forms::Platzieren(z.regler, 2400, top - 30, 2520, 495);
     z.anzahl = Wert(seite, 5040, top + 90, 420);
@@ -44,7 +44,7 @@ Militärgebäude::Bestellzeile Militärgebäude::BestellzeileBauen(QWidget* seit
 
 QLabel* Militärgebäude::GebäudebildBauen(QWidget* seite) {
     new forms::Strich(seite, 5580, 120, 5580, 6300, Teiler); // Line0
-    QLabel* bild = Beschriftung(seite, {}, 5760, 120, 5775, 3975);
+    QLabel* bild = forms::Beschriftung(seite, {}, 5760, 120, 5775, 3975);
     new forms::Strich(seite, 5760, 4200, 11520, 4200, Teiler); // Line00
     return bild;
 }
@@ -64,7 +64,7 @@ Militärgebäude::Kostenfeld Militärgebäude::KostenfeldBauen(QWidget* seite, i
 void Militärgebäude::Kostenbilder(std::initializer_list<std::pair<forms::Bildfeld*, int>> bilder) {
     const QCursor hand = forms::Handzeiger();
     for (const auto& [feld, id] : bilder) {
-        feld->setPixmap(Containerbild(id));
+        feld->setPixmap(forms::Containerbild(id));
         feld->setCursor(hand);
     }
 }
@@ -72,11 +72,11 @@ void Militärgebäude::Kostenbilder(std::initializer_list<std::pair<forms::Bildf
 Militärgebäude::Bedarfsfeld Militärgebäude::BedarfsfeldBauen(QWidget* seite, const QString& was) {
     new forms::Strich(seite, 8760, 120, 8760, 5700, Teiler);
     Bedarfsfeld f;
-    Beschriftung(seite, was + " benötigt:", 8940, 1500, 1800, 255);
+    forms::Beschriftung(seite, was + " benötigt:", 8940, 1500, 1800, 255);
     f.benötigt = Wert(seite, 10800, 1500, 720);
-    Beschriftung(seite, was + " vorhanden:", 8940, 2100, 1800, 255);
+    forms::Beschriftung(seite, was + " vorhanden:", 8940, 2100, 1800, 255);
     f.vorhanden = Wert(seite, 10800, 2100, 720);
-    Beschriftung(seite, "Noch nötig:", 8940, 2700, 1800, 255);
+    forms::Beschriftung(seite, "Noch nötig:", 8940, 2700, 1800, 255);
     f.nochNötig = Wert(seite, 10800, 2700, 720);
     return f;
 }
@@ -91,7 +91,7 @@ void Militärgebäude::BedarfZeigen(const Bedarfsstand& stand, const Bedarfsfeld
 }
 
 QLabel* Militärgebäude::Wert(QWidget* seite, int left, int top, int breite) {
-    return Beschriftung(seite, {}, left, top, breite, 255);
+    return forms::Beschriftung(seite, {}, left, top, breite, 255);
 }
 
 void Militärgebäude::Zahl(QLabel* l, int64_t wert) {

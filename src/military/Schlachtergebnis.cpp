@@ -27,19 +27,19 @@ Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite
     : forms::Form(forms::Rahmen::Werkzeug) {
     Caption(caption);
     FlächeTwips(breite, höhe);
-    const QFont groß = Schrift("MS Sans Serif", 13.5);
-    lblAnfang = Beschriftung(Fläche(), "Der Angreifer hat die Schlacht", Rand, 240, 4440, 375);
+    const QFont groß = forms::Schrift("MS Sans Serif", 13.5);
+    lblAnfang = forms::Beschriftung(Fläche(), "Der Angreifer hat die Schlacht", Rand, 240, 4440, 375);
     lblAnfang->setFont(groß);
-    lblGV = Beschriftung(Fläche(), {}, Rand + 4440, 240, 2880, 375);
-    lblGV->setFont(Schrift("MS Sans Serif", 13.5, true));
+    lblGV = forms::Beschriftung(Fläche(), {}, Rand + 4440, 240, 2880, 375);
+    lblGV->setFont(forms::Schrift("MS Sans Serif", 13.5, true));
     // The design width fits the old system font; ours is narrower, and "verloren!" would stand apart.
     // It follows the headline's last word at one blank instead.
     lblAnfang->setFixedWidth(QFontMetrics(groß).horizontalAdvance(lblAnfang->text() + ' '));
     lblGV->move(lblAnfang->geometry().right() + 1, lblGV->y());
 
-    const QFont fett = Schrift("MS Sans Serif", 8.25, true);
-    lblAngreifer = Beschriftung(Fläche(), {}, SpaltenLeft(0, breite), 960, 2 * Spaltenbreite, 255);
-    lblVerteidiger = Beschriftung(Fläche(), {}, SpaltenLeft(2, breite), 960, 2 * Spaltenbreite, 255);
+    const QFont fett = forms::Schrift("MS Sans Serif", 8.25, true);
+    lblAngreifer = forms::Beschriftung(Fläche(), {}, SpaltenLeft(0, breite), 960, 2 * Spaltenbreite, 255);
+    lblVerteidiger = forms::Beschriftung(Fläche(), {}, SpaltenLeft(2, breite), 960, 2 * Spaltenbreite, 255);
     lblAngreifer->setFont(fett);
     lblVerteidiger->setFont(fett);
     auto* trenner = new QFrame(Fläche());
@@ -48,8 +48,8 @@ Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite
                       ErsteReihe + int(reihen.size()) * Reihenabstand - 840);
 
     for (int spalte = 0; spalte < 4; ++spalte) {
-        QLabel* kopf = Beschriftung(Fläche(), spalte % 2 == 0 ? "Am Anfang" : "Verloren",
-                                    SpaltenLeft(spalte, breite), 1440, Namenbreite + Zahlbreite, 255);
+        QLabel* kopf = forms::Beschriftung(Fläche(), spalte % 2 == 0 ? "Am Anfang" : "Verloren",
+                                           SpaltenLeft(spalte, breite), 1440, Namenbreite + Zahlbreite, 255);
         kopf->setAlignment(Qt::AlignCenter);
     }
     for (size_t r = 0; r < reihen.size(); ++r) {
@@ -57,20 +57,20 @@ Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite
         Zeile zeile{};
         for (int spalte = 0; spalte < 4; ++spalte) {
             const int left = SpaltenLeft(spalte, breite);
-            Beschriftung(Fläche(), reihen[r], left, top, Namenbreite, 255)
+            forms::Beschriftung(Fläche(), reihen[r], left, top, Namenbreite, 255)
                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            zeile[spalte] = Beschriftung(Fläche(), {}, left + Namenbreite + 60, top, Zahlbreite, 255);
+            zeile[spalte] = forms::Beschriftung(Fläche(), {}, left + Namenbreite + 60, top, Zahlbreite, 255);
         }
         reihen_.push_back(zeile);
     }
-    cmdOK = Farbknopf(Fläche(), "OK", breite / 2 - 727, höhe - 495 - 600, 1455, 495);
+    cmdOK = forms::Farbknopf(Fläche(), "OK", breite / 2 - 727, höhe - 495 - 600, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 }
 
 void Schlachtergebnisfenster::Form_Load() {
     forms::Hintergrund(*this);
     forms::ObenHalten(*this);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 bool Schlachtergebnisfenster::Form_KeyDown(int KeyCode, int Shift) {

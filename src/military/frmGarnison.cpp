@@ -40,10 +40,10 @@ frmGarnison::frmGarnison()
         SliderEinheit[t]->BeiÄnderung([this, t] { SliderEinheit_Change(t); });
 
         const int top = Zeile1 + int(i) * Zeilenabstand1;
-        Beschriftung(vorhanden, name + ":", 180, top, 1800, 255)
+        forms::Beschriftung(vorhanden, name + ":", 180, top, 1800, 255)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblAnzahl[t] = Wert(vorhanden, 2100, top, 600);
-        cmd[t] = Knopf(vorhanden, "Auflösen", 2820, top - 60, 1200, 375);
+        cmd[t] = forms::Knopf(vorhanden, "Auflösen", 2820, top - 60, 1200, 375);
         Slider[t] = new forms::Auftragsregler(vorhanden);
         forms::Platzieren(Slider[t], 4440, top - 90, 3480, 435);
         Slider[t]->Max(0);
@@ -54,14 +54,14 @@ frmGarnison::frmGarnison()
 
     // The information panel.
     Picture1 = GebäudebildBauen(ausbilden);
-    Beschriftung(ausbilden, "Feuerkraft:", Panel, 4320, 1080, 255);
+    forms::Beschriftung(ausbilden, "Feuerkraft:", Panel, 4320, 1080, 255);
     lblF = Wert(ausbilden, Panel + 1140, 4320, 840);
-    Beschriftung(ausbilden, "Bewegung:", Panel + 2040, 4320, 1020, 255);
+    forms::Beschriftung(ausbilden, "Bewegung:", Panel + 2040, 4320, 1020, 255);
     lblBew = Wert(ausbilden, Panel + 3120, 4320, 600);
-    Beschriftung(ausbilden, "Reichweite:", Panel + 3840, 4320, 1080, 255);
+    forms::Beschriftung(ausbilden, "Reichweite:", Panel + 3840, 4320, 1080, 255);
     lblR = Wert(ausbilden, Panel + 4980, 4320, 600);
 
-    Beschriftung(ausbilden, "Kosten:", Panel, Kostenoben + 120, 900, 255);
+    forms::Beschriftung(ausbilden, "Kosten:", Panel, Kostenoben + 120, 900, 255);
     const struct {
         forms::Bildfeld** bild;
         QLabel** wert;
@@ -85,14 +85,15 @@ frmGarnison::frmGarnison()
     forms::Platzieren(lblGeld, Panel, 5640, 600, 255);
     lblG = Wert(ausbilden, Panel + 660, 5640, 900);
     Line7 = forms::Markierung(ausbilden, Panel, 6015, Panel + 600, 6015, 4);
-    Beschriftung(ausbilden, "Unterhalt:", Panel + 2040, 5640, 1020, 255);
+    forms::Beschriftung(ausbilden, "Unterhalt:", Panel + 2040, 5640, 1020, 255);
     lblU = Wert(ausbilden, Panel + 3120, 5640, 900);
 
     // Order keeping.
-    QLabel* Label25 = Beschriftung(vorhanden,
-                                   "Anzahl der Militär-Einheiten, die zur Aufrechterhaltung der Ordnung im "
-                                   "Landesinneren verwendet werden:",
-                                   4440, 180, 4200, 555);
+    QLabel* Label25 =
+        forms::Beschriftung(vorhanden,
+                            "Anzahl der Militär-Einheiten, die zur Aufrechterhaltung der Ordnung im "
+                            "Landesinneren verwendet werden:",
+                            4440, 180, 4200, 555);
     Label25->setWordWrap(true);
     new forms::Strich(vorhanden, 4260, 120, 4260, 5700, QColor(128, 128, 128)); // Line8
     Bedarf = BedarfsfeldBauen(vorhanden, "Einheiten");
@@ -105,7 +106,7 @@ void frmGarnison::Form_Load() {
     Spielzustand& s = spiel();
     Einrichten();
 
-    Picture1->setPixmap(Containerbild(11));
+    Picture1->setPixmap(forms::Containerbild(11));
     Kostenbilder({{pic1, 102}, {pic2, 103}, {pic3, 104}, {pic4, 117}, {pic5, 125}});
 
     // No more units can be assigned than are owned; a damaged count below 0 gives the range 0..0.

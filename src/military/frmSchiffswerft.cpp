@@ -50,11 +50,12 @@ frmSchiffswerft::frmSchiffswerft()
         SliderSchiff[t]->BeiÄnderung([this, t] { SliderSchiff_Change(t); });
 
         const int top = Zeile1 + int(i) * Zeilenabstand1;
-        QLabel* name = Beschriftung(vorhanden, QString::fromUtf8(Schiffsname(t)) + ":", 180, top, 2100, 255);
+        QLabel* name =
+            forms::Beschriftung(vorhanden, QString::fromUtf8(Schiffsname(t)) + ":", 180, top, 2100, 255);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (t == S::Klipper) Label4 = name;
         lblAnzahl[t] = Wert(vorhanden, 2400, top, 600);
-        cmd[t] = Knopf(vorhanden, "Auflösen", 3120, top - 60, 1200, 375);
+        cmd[t] = forms::Knopf(vorhanden, "Auflösen", 3120, top - 60, 1200, 375);
         QObject::connect(cmd[t], &QPushButton::clicked, [this, t] { cmd_Click(t); });
         if (IstKriegsschiff(t)) {
             const K k = GeleitVon(t);
@@ -81,10 +82,10 @@ frmSchiffswerft::frmSchiffswerft()
                  {"Rumpf:", &lblRu},      {"Geschwindigkeit:", &lblG}, {"Fracht:", &lblFr}};
     for (int j = 0; j < 6; ++j) {
         const int left = Panel + (j % 3) * 1920, top = 4320 + (j / 3) * 360;
-        Beschriftung(bauen, werte[j].text, left, top, 1260, 255);
+        forms::Beschriftung(bauen, werte[j].text, left, top, 1260, 255);
         *werte[j].wert = Wert(bauen, left + 1320, top, 540);
     }
-    Beschriftung(bauen, "Kosten:", Panel, Kostenoben + 120, 900, 255);
+    forms::Beschriftung(bauen, "Kosten:", Panel, Kostenoben + 120, 900, 255);
     const struct {
         forms::Bildfeld** bild;
         QLabel** menge;
@@ -99,11 +100,11 @@ frmSchiffswerft::frmSchiffswerft()
         *kosten[j].menge = k.menge;
         *kosten[j].linie = k.linie;
     }
-    Beschriftung(bauen, "Instandhaltung:", Panel, 5940, 1260, 255);
+    forms::Beschriftung(bauen, "Instandhaltung:", Panel, 5940, 1260, 255);
     lblI = Wert(bauen, Panel + 1320, 5940, 720);
 
     // Escorts and cargo room.
-    QLabel* überschrift = Beschriftung(
+    QLabel* überschrift = forms::Beschriftung(
         vorhanden,
         "Anzahl der Kriegsschiffe, die zur Verteidigung der Handelsschiffe verwendet werden:", 4680, 180,
         4080, 555);
@@ -113,7 +114,7 @@ frmSchiffswerft::frmSchiffswerft()
     lblSb = Bedarf.benötigt;
     lblSv = Bedarf.vorhanden;
     lblNn = Bedarf.nochNötig;
-    Beschriftung(vorhanden, "Handelsschiffskapazität:", 180, 4620, 2100, 255)
+    forms::Beschriftung(vorhanden, "Handelsschiffskapazität:", 180, 4620, 2100, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHK = Wert(vorhanden, 2400, 4620, 720);
 }
@@ -122,7 +123,7 @@ void frmSchiffswerft::Form_Load() {
     Spielzustand& s = spiel();
     Einrichten();
 
-    Picture1->setPixmap(Containerbild(20));
+    Picture1->setPixmap(forms::Containerbild(20));
     Kostenbilder({{pic1, 107}, {pic2, 110}, {pic3, 117}});
 
     for (S t : {S::Handelsschiffe, S::GroßeHandelsschiffe, S::Klipper}) {

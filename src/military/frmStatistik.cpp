@@ -17,9 +17,9 @@ constexpr int Spalte1 = 120, Spalte2 = 2940;
 // A row: its caption right-aligned, its value beside it.
 QLabel* Zeile(QWidget* fläche, const QString& text, int left, int top, int namenbreite,
               const QFont* schrift = nullptr) {
-    QLabel* name = Beschriftung(fläche, text, left, top, namenbreite, Zeilenhöhe + 60);
+    QLabel* name = forms::Beschriftung(fläche, text, left, top, namenbreite, Zeilenhöhe + 60);
     name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* wert = Beschriftung(fläche, {}, left + namenbreite + 120, top, 900, Zeilenhöhe + 60);
+    QLabel* wert = forms::Beschriftung(fläche, {}, left + namenbreite + 120, top, 900, Zeilenhöhe + 60);
     if (schrift) {
         name->setFont(*schrift);
         wert->setFont(*schrift);
@@ -37,13 +37,13 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Statistik");
     FlächeTwips(7575, 8055);
     QWidget* f = Fläche();
-    const QFont fett = Schrift("MS Sans Serif", 8.25, true);
-    const QFont groß = Schrift("MS Sans Serif", 12);
+    const QFont fett = forms::Schrift("MS Sans Serif", 8.25, true);
+    const QFont groß = forms::Schrift("MS Sans Serif", 12);
 
-    QLabel* lblIhreEinheiten = Beschriftung(f, "Militär", Spalte1, 240, 2640, Zeilenhöhe);
+    QLabel* lblIhreEinheiten = forms::Beschriftung(f, "Militär", Spalte1, 240, 2640, Zeilenhöhe);
     lblIhreEinheiten->setFont(fett);
     lblIhreEinheiten->setAlignment(Qt::AlignCenter);
-    Beschriftung(f, "Verluste", Spalte1, 600, 2640, Zeilenhöhe)->setAlignment(Qt::AlignCenter);
+    forms::Beschriftung(f, "Verluste", Spalte1, 600, 2640, Zeilenhöhe)->setAlignment(Qt::AlignCenter);
     for (size_t i = 0; i < std::size(Erststufen); ++i)
         lblEinheiten[i] = Zeile(f, QString::fromUtf8(Einheitenname(Erststufen[i])) + ":", Spalte1,
                                 1080 + int(i) * Zeilenabstand, 1620);
@@ -56,10 +56,10 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
     lblLeichteArtillerie = lblEinheiten[6];
     lblArtillerie = lblEinheiten[7];
 
-    QLabel* lblGegnerische = Beschriftung(f, "Seeschlachten", Spalte2, 240, 2040, Zeilenhöhe);
+    QLabel* lblGegnerische = forms::Beschriftung(f, "Seeschlachten", Spalte2, 240, 2040, Zeilenhöhe);
     lblGegnerische->setFont(fett);
     lblGegnerische->setAlignment(Qt::AlignCenter);
-    Beschriftung(f, "Verluste", Spalte2, 600, 2040, Zeilenhöhe)->setAlignment(Qt::AlignCenter);
+    forms::Beschriftung(f, "Verluste", Spalte2, 600, 2040, Zeilenhöhe)->setAlignment(Qt::AlignCenter);
     lblFregatten = Zeile(f, "Fregatten:", Spalte2, 1080, 1140);
     lblLinienschiffe = Zeile(f, "Linienschiffe:", Spalte2, 1080 + Zeilenabstand, 1140);
 
@@ -80,12 +80,12 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
         QObject::connect(optStatistiken[i], &QRadioButton::clicked, [this, i] { optStatistiken_Click(i); });
     }
     optStatistiken[0]->setChecked(true);
-    lblAusgeschieden = Beschriftung(f, "Ausgeschieden!", 5280, 3240, 2175, 375);
-    lblAusgeschieden->setFont(Schrift("MS Sans Serif", 12, true));
+    lblAusgeschieden = forms::Beschriftung(f, "Ausgeschieden!", 5280, 3240, 2175, 375);
+    lblAusgeschieden->setFont(forms::Schrift("MS Sans Serif", 12, true));
     lblAusgeschieden->setAlignment(Qt::AlignCenter);
     lblAusgeschieden->hide();
 
-    cmdOK = Farbknopf(f, "OK", 3060, 7200, 1455, 495);
+    cmdOK = forms::Farbknopf(f, "OK", 3060, 7200, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     OKKnopf([this] { cmdOK_Click(); });
 }
@@ -95,7 +95,7 @@ void frmStatistik::Form_Load() {
     // An enemy that was on the map keeps its option, also once it has left the game.
     for (Feind e : Alle<Feind>()) optStatistiken[Nr(e)]->setEnabled(spiel().FeindVorhanden[e] != 0);
     EigeneStatistikAnzeigen();
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 void frmStatistik::EigeneStatistikAnzeigen() {

@@ -19,14 +19,14 @@ frmEnde::frmEnde() : forms::Form(forms::Rahmen::Randlos) {
 void frmEnde::Form_Load() {
     forms::ObenHalten(*this);
     VersionZeigen("wird beendet!");
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     Timer->start();
 }
 
 void frmEnde::Timer_Timer() {
     forms::Sanduhrzeit sanduhr;
     Timer->stop();
-    const QPixmap haken = Containerbild(66);
+    const QPixmap haken = forms::Containerbild(66);
     for (int i = 1; i <= 2; ++i) Image[i]->setPixmap(haken);
     QCoreApplication::processEvents();
 

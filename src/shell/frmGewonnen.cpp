@@ -10,10 +10,10 @@ frmGewonnen::frmGewonnen()
                  {"Der Feind besitzt keine Militär - Einheiten und Kriegsschiffe mehr!",
                   "Damit haben Sie gewonnen!"},
                  1080) {
-    lblGlückwunsch = Beschriftung(Fläche(), "Herzlichen Glückwunsch!", 240, 240, Breite - 480, 675);
-    lblGlückwunsch->setFont(Schrift("Arial", 24, true));
+    lblGlückwunsch = forms::Beschriftung(Fläche(), "Herzlichen Glückwunsch!", 240, 240, Breite - 480, 675);
+    lblGlückwunsch->setFont(forms::Schrift("Arial", 24, true));
     lblGlückwunsch->setAlignment(Qt::AlignCenter);
-    cmdSpeichern = Farbknopf(Fläche(), "Speichern", Breite / 2 - 2070, KnopfTop(), 1950, 435);
+    cmdSpeichern = forms::Farbknopf(Fläche(), "Speichern", Breite / 2 - 2070, KnopfTop(), 1950, 435);
     forms::Platzieren(cmdZumHauptmenü, Breite / 2 + 120, KnopfTop(), 1950, 435);
     QObject::connect(cmdSpeichern, &QPushButton::clicked, [this] { cmdSpeichern_Click(); });
 }

@@ -13,10 +13,10 @@ namespace {
 constexpr int FrameLeft = 240, FrameBreite = 3975;
 
 QLabel* Zeile(QWidget* eltern, const QString& text, int top, int höhe = 255, bool fett = false) {
-    QLabel* l = Beschriftung(eltern, text, 0, top, FrameBreite, höhe);
+    QLabel* l = forms::Beschriftung(eltern, text, 0, top, FrameBreite, höhe);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    if (fett) l->setFont(Schrift("MS Sans Serif", 10, true));
+    if (fett) l->setFont(forms::Schrift("MS Sans Serif", 10, true));
     return l;
 }
 
@@ -68,16 +68,16 @@ frmInfo::frmInfo() : forms::Form(forms::Rahmen::Werkzeug) {
 
 void frmInfo::Form_Load() {
     forms::Sanduhrzeit sanduhr;
-    Hintergrundbild(Containerbild(34));
-    imgTarvo1->setPixmap(Containerbild(63));
-    imgTarvo2->setPixmap(Containerbild(64));
-    imgTarvo3->setPixmap(Containerbild(65));
+    Hintergrundbild(forms::Containerbild(34));
+    imgTarvo1->setPixmap(forms::Containerbild(63));
+    imgTarvo2->setPixmap(forms::Containerbild(64));
+    imgTarvo3->setPixmap(forms::Containerbild(65));
     lblVersion->setText(lblVersion->text() + QString::number(tarvo::VersionHaupt) + "." +
                         QString::number(tarvo::VersionNeben));
     lblVDLL1->setText(lblVDLL1->text() + QString::fromStdString(lumoDLL().Version()));
     lblVDLL2->setText(lblVDLL2->text() + QString::fromStdString(code().Version()));
     sanduhr.Ende();
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     Timer->start();
 }
 

@@ -55,26 +55,26 @@ std::string Gewählt(const QListWidget* liste) {
 frmKartewählen::frmKartewählen() : forms::Form(forms::Rahmen::Fest) {
     Caption("Tarvo: Karte wählen");
     FlächeTwips(9015, 6510);
-    Beschriftung(Fläche(), "Standard-Karten:", 240, 120, 3975, 255);
+    forms::Beschriftung(Fläche(), "Standard-Karten:", 240, 120, 3975, 255);
     lstSK = Liste(Fläche(), 240);
-    Beschriftung(Fläche(), "Selbst kreierte Karten:", 4800, 120, 3975, 255);
+    forms::Beschriftung(Fläche(), "Selbst kreierte Karten:", 4800, 120, 3975, 255);
     lstSkK = Liste(Fläche(), 4800);
 
     auto* frmKarteninfo = new QGroupBox("Karteninfo", Fläche());
     forms::Platzieren(frmKarteninfo, 240, 3480, 8535, 855);
-    Beschriftung(frmKarteninfo, "Breite:", 240, 360, 615, 255);
-    lblB = Beschriftung(frmKarteninfo, "-", 900, 360, 1200, 255);
-    Beschriftung(frmKarteninfo, "Höhe:", 2400, 360, 615, 255);
-    lblH = Beschriftung(frmKarteninfo, "-", 3060, 360, 1200, 255);
-    cmdÜbersichtanzeigen = Knopf(frmKarteninfo, "Übersicht anzeigen", 6000, 255, 2295, 435);
+    forms::Beschriftung(frmKarteninfo, "Breite:", 240, 360, 615, 255);
+    lblB = forms::Beschriftung(frmKarteninfo, "-", 900, 360, 1200, 255);
+    forms::Beschriftung(frmKarteninfo, "Höhe:", 2400, 360, 615, 255);
+    lblH = forms::Beschriftung(frmKarteninfo, "-", 3060, 360, 1200, 255);
+    cmdÜbersichtanzeigen = forms::Knopf(frmKarteninfo, "Übersicht anzeigen", 6000, 255, 2295, 435);
 
-    cmdZurück = Farbknopf(Fläche(), "Zurück", 240, 4560, 2655, 615);
-    cmdKartebearbeiten = Knopf(Fläche(), "Karte bearbeiten", 3180, 4560, 2655, 615);
-    cmdKartelöschen = Knopf(Fläche(), "Karte Löschen", 6120, 4560, 2655, 615);
-    cmdKarteexportieren = Knopf(Fläche(), "Karte exportieren", 240, 5400, 2655, 615);
-    cmdKartestarten = Farbknopf(Fläche(), "Spiel mit dieser Karte starten", 3180, 5400, 2655, 615);
-    cmdKartestarten->setFont(Schrift("MS Sans Serif", 8.25, true));
-    cmdKarteimportieren = Knopf(Fläche(), "Karte importieren", 6120, 5400, 2655, 615);
+    cmdZurück = forms::Farbknopf(Fläche(), "Zurück", 240, 4560, 2655, 615);
+    cmdKartebearbeiten = forms::Knopf(Fläche(), "Karte bearbeiten", 3180, 4560, 2655, 615);
+    cmdKartelöschen = forms::Knopf(Fläche(), "Karte Löschen", 6120, 4560, 2655, 615);
+    cmdKarteexportieren = forms::Knopf(Fläche(), "Karte exportieren", 240, 5400, 2655, 615);
+    cmdKartestarten = forms::Farbknopf(Fläche(), "Spiel mit dieser Karte starten", 3180, 5400, 2655, 615);
+    cmdKartestarten->setFont(forms::Schrift("MS Sans Serif", 8.25, true));
+    cmdKarteimportieren = forms::Knopf(Fläche(), "Karte importieren", 6120, 5400, 2655, 615);
     for (auto* k : {cmdKartebearbeiten, cmdKartelöschen, cmdKarteexportieren, cmdKarteimportieren})
         k->setEnabled(false);
 
@@ -89,11 +89,11 @@ frmKartewählen::frmKartewählen() : forms::Form(forms::Rahmen::Fest) {
 
 void frmKartewählen::Form_Load() {
     forms::TitelAnmelden(*this);
-    Hintergrundbild(Containerbild(36));
+    Hintergrundbild(forms::Containerbild(36));
     const Kartenliste karten = KartenAuflisten();
     Füllen(lstSK, karten.Standard);
     Füllen(lstSkK, karten.Selbstgemacht);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 bool frmKartewählen::Form_KeyDown(int KeyCode, int Shift) {

@@ -21,12 +21,12 @@
 frmMenü::frmMenü() : forms::Form(forms::Rahmen::Fest) {
     Caption("Tarvo");
     FlächeTwips(9600, 7200);
-    const QFont groß = Schrift("MS Sans Serif", 12, true);
-    cmdNeu = Farbknopf(Fläche(), "Neu", 3000, 2160, 3600, 615);
-    cmdPunkte = Farbknopf(Fläche(), "Punkte", 3000, 2955, 3600, 615);
-    cmdBE = Knopf(Fläche(), "Besondere Ereignisse", 3000, 3750, 3600, 615);
-    cmdLaden = Farbknopf(Fläche(), {}, 3000, 4545, 1710, 1095);
-    cmdSpielbeenden = Farbknopf(Fläche(), {}, 4890, 4545, 1710, 1095);
+    const QFont groß = forms::Schrift("MS Sans Serif", 12, true);
+    cmdNeu = forms::Farbknopf(Fläche(), "Neu", 3000, 2160, 3600, 615);
+    cmdPunkte = forms::Farbknopf(Fläche(), "Punkte", 3000, 2955, 3600, 615);
+    cmdBE = forms::Knopf(Fläche(), "Besondere Ereignisse", 3000, 3750, 3600, 615);
+    cmdLaden = forms::Farbknopf(Fläche(), {}, 3000, 4545, 1710, 1095);
+    cmdSpielbeenden = forms::Farbknopf(Fläche(), {}, 4890, 4545, 1710, 1095);
     for (auto* k : {cmdNeu, cmdPunkte, cmdBE}) k->setFont(groß);
     cmdLaden->setToolTip("Spiel laden");
     cmdSpielbeenden->setToolTip("Spiel beenden");
@@ -41,9 +41,9 @@ frmMenü::frmMenü() : forms::Form(forms::Rahmen::Fest) {
 
 void frmMenü::Form_Load() {
     forms::TitelAnmelden(*this);
-    Hintergrundbild(Containerbild(35));
-    cmdLaden->Bild(Containerbild(6));
-    cmdSpielbeenden->Bild(Containerbild(4));
+    Hintergrundbild(forms::Containerbild(35));
+    cmdLaden->Bild(forms::Containerbild(6));
+    cmdSpielbeenden->Bild(forms::Containerbild(4));
     spiel().Reservewert2 = 0;
     plattform::zufall().Randomize();
 
@@ -55,7 +55,7 @@ void frmMenü::Form_Load() {
         plattform::host().Beenden(1);
     }
     FirmennamenZiehen(spiel(), *firmen.Liste, plattform::zufall());
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 void frmMenü::Form_Unload(int&) {

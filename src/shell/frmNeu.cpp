@@ -17,17 +17,17 @@
 frmNeu::frmNeu() : forms::Form(forms::Rahmen::Fest) {
     Caption("Tarvo: Neu");
     FlächeTwips(7935, 3975);
-    const QFont groß = Schrift("MS Sans Serif", 24);
-    cmdZufälligeKarte = Farbknopf(Fläche(), "Spiel mit zufälliger Karte starten", 360, 240, 7215, 735);
-    cmdKartewählen = Farbknopf(Fläche(), "Karte wählen", 360, 1215, 7215, 735);
-    cmdNeueKarteerstellen = Knopf(Fläche(), "Neue Karte erstellen", 360, 2190, 7215, 735);
+    const QFont groß = forms::Schrift("MS Sans Serif", 24);
+    cmdZufälligeKarte = forms::Farbknopf(Fläche(), "Spiel mit zufälliger Karte starten", 360, 240, 7215, 735);
+    cmdKartewählen = forms::Farbknopf(Fläche(), "Karte wählen", 360, 1215, 7215, 735);
+    cmdNeueKarteerstellen = forms::Knopf(Fläche(), "Neue Karte erstellen", 360, 2190, 7215, 735);
     for (auto* k : {cmdZufälligeKarte, cmdKartewählen, cmdNeueKarteerstellen}) {
         k->setFont(groß);
-        SchriftEinpassen(k, k->text());
+        forms::SchriftEinpassen(k, k->text());
     }
     cmdNeueKarteerstellen->setEnabled(false);
-    cmdZurück = Farbknopf(Fläche(), "Zurück", 360, 3240, 1815, 375);
-    cmdZurück->setFont(Schrift("MS Sans Serif", 8.25, true));
+    cmdZurück = forms::Farbknopf(Fläche(), "Zurück", 360, 3240, 1815, 375);
+    cmdZurück->setFont(forms::Schrift("MS Sans Serif", 8.25, true));
 
     QObject::connect(cmdZufälligeKarte, &QPushButton::clicked, [this] { cmdZufälligeKarte_Click(); });
     QObject::connect(cmdKartewählen, &QPushButton::clicked, [this] { cmdKartewählen_Click(); });
@@ -36,10 +36,10 @@ frmNeu::frmNeu() : forms::Form(forms::Rahmen::Fest) {
 
 void frmNeu::Form_Load() {
     forms::TitelAnmelden(*this);
-    Hintergrundbild(Containerbild(36));
+    Hintergrundbild(forms::Containerbild(36));
     for (Feind e : Alle<Feind>()) spiel().FeindVorhanden[e] = 0;
     HauptstadtVorhanden = 0;
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     cmdZufälligeKarte->setFocus();
 }
 

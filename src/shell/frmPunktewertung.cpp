@@ -27,7 +27,7 @@ constexpr int BildSeite = 1470;
 frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Punktewertung");
     FlächeTwips(7485, 9615);
-    const QFont zahl = Schrift("MS Sans Serif", 14, true);
+    const QFont zahl = forms::Schrift("MS Sans Serif", 14, true);
     for (int k = 1; k <= Kategorien; ++k) {
         const int spalte = (k - 1) / 5, zeile = (k - 1) % 5;
         const int left = 240 + spalte * 3720, top = 240 + zeile * 1590;
@@ -36,15 +36,15 @@ frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
         bild->BeiDrücken([this, k](Qt::MouseButton, QPoint) { Picture_Click(k); });
         Picture[k] = bild;
         forms::Platzieren(Picture[k], left, top, BildSeite, BildSeite);
-        Zähler[k] = Beschriftung(Fläche(), "0", left + BildSeite + 120, top + 487, 1695, 495);
+        Zähler[k] = forms::Beschriftung(Fläche(), "0", left + BildSeite + 120, top + 487, 1695, 495);
         Zähler[k]->setFont(zahl);
     }
-    Beschriftung(Fläche(), "Gesamte Punkte:", 240, 8235, 2775, 375)->setFont(zahl);
-    lblSumme = Beschriftung(Fläche(), {}, 3060, 8235, 4185, 375);
+    forms::Beschriftung(Fläche(), "Gesamte Punkte:", 240, 8235, 2775, 375)->setFont(zahl);
+    lblSumme = forms::Beschriftung(Fläche(), {}, 3060, 8235, 4185, 375);
     lblSumme->setFont(zahl);
-    cmdDrucken = Knopf(Fläche(), "Drucken", 240, 8880, 2175, 495);
-    cmdFertig = Farbknopf(Fläche(), "Fertig", 2655, 8880, 2175, 495);
-    cmdOK = Farbknopf(Fläche(), "OK", 5070, 8880, 2175, 495);
+    cmdDrucken = forms::Knopf(Fläche(), "Drucken", 240, 8880, 2175, 495);
+    cmdFertig = forms::Farbknopf(Fläche(), "Fertig", 2655, 8880, 2175, 495);
+    cmdOK = forms::Farbknopf(Fläche(), "OK", 5070, 8880, 2175, 495);
 
     Timer = new QTimer(this);
     Timer->setInterval(1);
@@ -58,14 +58,14 @@ void frmPunktewertung::Form_Load() {
     forms::Hintergrund(*this);
     const QCursor hand = forms::Handzeiger();
     for (int k = 1; k <= Kategorien; ++k) {
-        Picture[k]->setPixmap(Containerbild(KategorieVon(k).Bild));
+        Picture[k]->setPixmap(forms::Containerbild(KategorieVon(k).Bild));
         Picture[k]->setCursor(hand);
     }
     Punkte = PunkteBerechnen(spiel());
     Punktetext = plattform::Text(Gesamtpunkte(Punkte));
     BonusMarke = plattform::Länge(Pfad("überrest.lst")) > 0 ? 1 : 0;
     Zählung = Hochzählung(Punkte);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     Timer->start();
 }
 

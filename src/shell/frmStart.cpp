@@ -27,7 +27,7 @@ void frmStart::Form_Load() {
     laufzeit().Plattform = 2;
     forms::ObenHalten(*this);
     VersionZeigen("wird geladen!");
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     Timer->start();
 }
 
@@ -45,7 +45,7 @@ void frmStart::Abbrechen(const std::string& text, const char* titel) {
 void frmStart::Timer_Timer() {
     const forms::Sanduhrzeit sanduhr;
     Timer->stop();
-    const QPixmap haken = Containerbild(66);
+    const QPixmap haken = forms::Containerbild(66);
     for (int i = 1; i <= 4; ++i) Image[i]->setPixmap(haken);
     QCoreApplication::processEvents();
 

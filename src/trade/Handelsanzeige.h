@@ -23,7 +23,7 @@ inline void Rot(QWidget* w, bool rot, QPalette::ColorRole rolle = QPalette::Wind
 
 // A caption-less label in the label colour, drawn over the background picture.
 inline QLabel* Tafel(QWidget* eltern, int left, int top, int breite, int höhe) {
-    QLabel* l = Beschriftung(eltern, {}, left, top, breite, höhe);
+    QLabel* l = forms::Beschriftung(eltern, {}, left, top, breite, höhe);
     l->setAutoFillBackground(true);
     return l;
 }

@@ -33,14 +33,14 @@ QLineEdit* Feld(QWidget* eltern, const QString& text, int left, int top, int bre
 }
 
 QLabel* Rechts(QWidget* eltern, const QString& text, int left, int top, int breite) {
-    QLabel* l = Beschriftung(eltern, text, left, top, breite, 255);
+    QLabel* l = forms::Beschriftung(eltern, text, left, top, breite, 255);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
 QLabel* Klammer(QWidget* eltern, const char* zeichen, int left, int top) {
-    QLabel* l = Beschriftung(eltern, zeichen, left, top, 240, 615);
-    l->setFont(Schrift("Times New Roman", 24));
+    QLabel* l = forms::Beschriftung(eltern, zeichen, left, top, 240, 615);
+    l->setFont(forms::Schrift("Times New Roman", 24));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -98,7 +98,7 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     auto* kredit = new QWidget;
     SSTabBankwesen->addTab(börse, "Börse");
     SSTabBankwesen->addTab(kredit, "Kreditwesen");
-    cmdOK = Farbknopf(f, "OK", 4200, 9900, 1455, 495);
+    cmdOK = forms::Farbknopf(f, "OK", 4200, 9900, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 
     // ---- Kreditwesen ----
@@ -109,58 +109,58 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     Rechts(kredit, "Wert der momentan aufgenommenen Anleihen:", 120, 1350, 3480);
     txtWdmaA = Feld(kredit, "0", 3720, 1320, 1455, true, knopfgrau);
     txtAa = Feld(kredit, "0", 5280, 1320, 1215, false);
-    cmdAa = Farbknopf(kredit, "Anleihe aufnehmen", 6600, 1275, 1815, 375);
+    cmdAa = forms::Farbknopf(kredit, "Anleihe aufnehmen", 6600, 1275, 1815, 375);
     new forms::Strich(kredit, 120, 1800, 8535, 1800, Qt::black);
     Rechts(kredit, "In dieser Runde zurückzahlbar:", 120, 2070, 3480);
     txtIdRz = Feld(kredit, "0", 3720, 2040, 1455, true, knopfgrau);
     txtAz = Feld(kredit, "0", 5280, 2040, 1215, false);
-    cmdAz = Farbknopf(kredit, "Anleihe zurückzahlen", 6600, 1995, 1815, 375);
+    cmdAz = forms::Farbknopf(kredit, "Anleihe zurückzahlen", 6600, 1995, 1815, 375);
     QObject::connect(cmdAa, &QPushButton::clicked, [this] { cmdAa_Click(); });
     QObject::connect(cmdAz, &QPushButton::clicked, [this] { cmdAz_Click(); });
 
     // ---- Börse: one tab per company ----
     SSTabBörse = new forms::Reiterfeld(börse);
     forms::Platzieren(SSTabBörse, 120, 120, 9255, 8880);
-    const QFont klein = Schrift("MS Sans Serif", 6.75);
+    const QFont klein = forms::Schrift("MS Sans Serif", 6.75);
     for (int i = 0; i < 5; ++i) {
         Börsenseite& b = Börse[i];
         auto* seite = new QWidget;
-        SSTabBörse->addTab(seite, Q("Tab " + std::to_string(i)));
-        Beschriftung(seite, "Kurs", 120, 60, 495, 255);
+        SSTabBörse->addTab(seite, forms::Anzeigetext("Tab " + std::to_string(i)));
+        forms::Beschriftung(seite, "Kurs", 120, 60, 495, 255);
         b.picKurs = new Kursbild(seite);
         b.picKurs->setFont(klein);
         forms::Platzieren(b.picKurs, KursLeft - Kursbild::Rand, KursTop - Kursbild::Rand / 4,
                           KursflächeBreite + Kursbild::Rand + 15, KursflächeHöhe + Kursbild::Rand / 4 + 120);
         for (int t = 0; t < 25; ++t) {
             const int x = KursLeft + (t == 0 ? 1 : 240 * t);
-            b.lblX[t] = Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 120, 480, 195);
+            b.lblX[t] = forms::Beschriftung(seite, {}, x - 240, KursTop + KursflächeHöhe + 120, 480, 195);
             b.lblX[t]->setAlignment(Qt::AlignCenter);
             b.lblX[t]->setFont(klein);
         }
-        Beschriftung(seite, "Runde", KursLeft + KursflächeBreite + 120, KursTop + KursflächeHöhe - 60, 615,
-                     255);
+        forms::Beschriftung(seite, "Runde", KursLeft + KursflächeBreite + 120, KursTop + KursflächeHöhe - 60,
+                            615, 255);
 
         const int zeile = 6960;
-        Beschriftung(seite, "Zu", 120, zeile - 120, 375, 255);
-        Beschriftung(seite, "Von", 120, zeile + 135, 375, 255);
+        forms::Beschriftung(seite, "Zu", 120, zeile - 120, 375, 255);
+        forms::Beschriftung(seite, "Von", 120, zeile + 135, 375, 255);
         Klammer(seite, "}", 480, zeile - 195);
         b.txtVA = Feld(seite, {}, 735, zeile, 615, true);
-        Beschriftung(seite, "Aktien", 1410, zeile + 15, 495, 255);
+        forms::Beschriftung(seite, "Aktien", 1410, zeile + 15, 495, 255);
         b.txtA = Feld(seite, {}, 1965, zeile, 615, false);
         Klammer(seite, "{", 2640, zeile - 195);
-        b.cmdAk = Knopf(seite, "Aktien kaufen", 2895, zeile - 150, 1455, 285);
-        b.cmdAv = Knopf(seite, "Aktien verkaufen", 2895, zeile + 150, 1455, 285);
+        b.cmdAk = forms::Knopf(seite, "Aktien kaufen", 2895, zeile - 150, 1455, 285);
+        b.cmdAv = forms::Knopf(seite, "Aktien verkaufen", 2895, zeile + 150, 1455, 285);
         Klammer(seite, "}", 4410, zeile - 195);
-        Beschriftung(seite, "zu momentanem Kurs:", 4650, zeile + 15, 1815, 255);
+        forms::Beschriftung(seite, "zu momentanem Kurs:", 4650, zeile + 15, 1815, 255);
         b.txtMK = Feld(seite, {}, 6525, zeile, 495, true);
-        b.lblTG = Beschriftung(seite, "% Gebühren:", 7080, zeile + 15, 1335, 255);
+        b.lblTG = forms::Beschriftung(seite, "% Gebühren:", 7080, zeile + 15, 1335, 255);
         b.txtGebühren = Feld(seite, {}, 8475, zeile, 615, true);
 
         const int unten = 7800;
-        b.cmdKd = Knopf(seite, "Kurse aller Runden ausdrucken", 120, unten, 2535, 375);
-        b.cmdKdR = Knopf(seite, "Kurs der Runde", 2760, unten, 1455, 375);
+        b.cmdKd = forms::Knopf(seite, "Kurse aller Runden ausdrucken", 120, unten, 2535, 375);
+        b.cmdKdR = forms::Knopf(seite, "Kurs der Runde", 2760, unten, 1455, 375);
         b.txtKR = Feld(seite, {}, 4320, unten + 45, 615, false);
-        Beschriftung(seite, "anzeigen:", 5040, unten + 60, 735, 255);
+        forms::Beschriftung(seite, "anzeigen:", 5040, unten + 60, 735, 255);
         b.txtKa = Feld(seite, {}, 5880, unten + 45, 615, true);
         QObject::connect(b.cmdKd, &QPushButton::clicked, [this, i] { cmdKd_Click(i); });
         QObject::connect(b.cmdKdR, &QPushButton::clicked, [this, i] { cmdKdR_Click(i); });
@@ -170,7 +170,7 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
 
 void frmBankwesen::Form_Load() {
     forms::Hintergrund(*this);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     KreditZeigen();
 
     const Spielzustand& s = spiel();
@@ -179,25 +179,25 @@ void frmBankwesen::Form_Load() {
         const int i = Nr(k) - 1;
         Börsenseite& b = Börse[i];
         // "&" in a name is a letter, not a shortcut mark.
-        SSTabBörse->setTabText(i, Q(s.Firmennamen[k]).replace("&", "&&"));
-        b.txtVA->setText(Q(s.Aktien[k]));
-        b.lblTG->setText(Q("+ " + plattform::Text(Aktiengebühr) + "% Gebühren:"));
-        for (int t = 0; t < 25; ++t) b.lblX[t]->setText(Q(erste + t));
+        SSTabBörse->setTabText(i, forms::Anzeigetext(s.Firmennamen[k]).replace("&", "&&"));
+        b.txtVA->setText(forms::Anzeigetext(s.Aktien[k]));
+        b.lblTG->setText(forms::Anzeigetext("+ " + plattform::Text(Aktiengebühr) + "% Gebühren:"));
+        for (int t = 0; t < 25; ++t) b.lblX[t]->setText(forms::Anzeigetext(erste + t));
         b.picKurs->Punkte = Kurspunkte(s, k);
         b.picKurs->update();
         const int16_t kurs = AktuellerKurs(s, k);
-        b.txtMK->setText(Q(kurs));
-        b.txtGebühren->setText(Q(Gebührentext(kurs)));
+        b.txtMK->setText(forms::Anzeigetext(kurs));
+        b.txtGebühren->setText(forms::Anzeigetext(Gebührentext(kurs)));
     }
     SSTabBankwesen->setCurrentIndex(0);
 }
 
 void frmBankwesen::KreditZeigen() {
     const Bankzahlen b = BankzahlenBerechnen(spiel());
-    txtWdmaA->setText(Q(b.Anleihen));
-    txtK->setText(Q(b.Kreditrahmen));
+    txtWdmaA->setText(forms::Anzeigetext(b.Anleihen));
+    txtK->setText(forms::Anzeigetext(b.Kreditrahmen));
     Rot(txtK, b.Kreditrahmen < 0, QPalette::Text);
-    txtIdRz->setText(Q(b.Zurückzahlbar));
+    txtIdRz->setText(forms::Anzeigetext(b.Zurückzahlbar));
 }
 
 void frmBankwesen::cmdAa_Click() {
@@ -205,10 +205,10 @@ void frmBankwesen::cmdAa_Click() {
     KreditZeigen();
     // The amount is booked and announced as the whole number the field shows.
     const int64_t betrag = Betrag(txtAa->text().toStdString());
-    txtAa->setText(Q(betrag));
+    txtAa->setText(forms::Anzeigetext(betrag));
     const Bankentscheid e = AnleiheAufnehmenPrüfen(spiel(), betrag);
     if (e.Hilfethema) plattform::HilfeZeigen(*e.Hilfethema);
-    txtAa->setText(Q(e.Feld));
+    txtAa->setText(forms::Anzeigetext(e.Feld));
     if (e.Buchen) {
         AnleiheAufnehmen(spiel(), meldungen(), betrag);
         KreditZeigen();
@@ -220,10 +220,10 @@ void frmBankwesen::cmdAz_Click() {
     const forms::Sanduhrzeit sanduhr;
     KreditZeigen();
     const int64_t betrag = Betrag(txtAz->text().toStdString());
-    txtAz->setText(Q(betrag));
+    txtAz->setText(forms::Anzeigetext(betrag));
     const Bankentscheid e = AnleiheZurückzahlenPrüfen(spiel(), betrag);
     if (e.Hilfethema) plattform::HilfeZeigen(*e.Hilfethema);
-    txtAz->setText(Q(e.Feld));
+    txtAz->setText(forms::Anzeigetext(e.Feld));
     if (e.Buchen) {
         AnleiheZurückzahlen(spiel(), meldungen(), betrag);
         KreditZeigen();
@@ -235,8 +235,8 @@ void frmBankwesen::cmdKdR_Click(int Index) {
     const forms::Sanduhrzeit sanduhr;
     Börsenseite& b = Börse.at(Index);
     const Kursrunde r = KursrundeLesen(b.txtKR->text().toStdString(), spiel().Runde);
-    b.txtKR->setText(Q(r.Feld));
-    b.txtKa->setText(Q(KursNachschlagen(static_cast<Firma>(Index + 1), r.Runde)));
+    b.txtKR->setText(forms::Anzeigetext(r.Feld));
+    b.txtKa->setText(forms::Anzeigetext(KursNachschlagen(static_cast<Firma>(Index + 1), r.Runde)));
 }
 
 void frmBankwesen::cmdKd_Click(int Index) {
@@ -260,6 +260,6 @@ bool frmBankwesen::Form_KeyDown(int KeyCode, int Shift) {
     // Every press of a key counts; a key held down does not open the topic again and again.
     if (forms::TasteWiederholt()) return false;
     // OK is the default and the cancel button; Enter on another button presses that one.
-    if (OKTaste(*this, KeyCode, cmdOK)) return true;
+    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

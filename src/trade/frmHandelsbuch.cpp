@@ -14,7 +14,7 @@
 namespace {
 
 QLabel* Zelle(QWidget* eltern, int left, int top) {
-    QLabel* l = Beschriftung(eltern, {}, left, top, 615, 255);
+    QLabel* l = forms::Beschriftung(eltern, {}, left, top, 615, 255);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -42,32 +42,32 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
     Tafel(f, 120, 600, 7815, 7575);
     Tafel(f, 1680, 8280, 4695, 2040);
 
-    Beschriftung(f, "Runde:", 600, 240, 615, 255);
+    forms::Beschriftung(f, "Runde:", 600, 240, 615, 255);
     txtR = new QLineEdit(f);
     forms::Platzieren(txtR, 1200, 240, 495, 285);
     txtR->setReadOnly(true);
-    cmdAnzeigen = Farbknopf(f, "Anzeigen", 1920, 240, 1215, 300);
-    cmdLöschen = Farbknopf(f, "Löschen", 4560, 240, 1215, 300);
+    cmdAnzeigen = forms::Farbknopf(f, "Anzeigen", 1920, 240, 1215, 300);
+    cmdLöschen = forms::Farbknopf(f, "Löschen", 4560, 240, 1215, 300);
     CheckSpeichern = new QCheckBox("Speichern", f);
     forms::Platzieren(CheckSpeichern, 6360, 240, 1335, 255);
     CheckSpeichern->setChecked(true);
 
-    const QFont fett = Schrift("MS Sans Serif", 8.25, true);
-    Beschriftung(f, "Gekauft", 240, 720, 1455, 255)->setFont(fett);
-    Beschriftung(f, "Verkauft", 4200, 720, 1455, 255)->setFont(fett);
+    const QFont fett = forms::Schrift("MS Sans Serif", 8.25, true);
+    forms::Beschriftung(f, "Gekauft", 240, 720, 1455, 255)->setFont(fett);
+    forms::Beschriftung(f, "Verkauft", 4200, 720, 1455, 255)->setFont(fett);
     const char* köpfe[2][4] = {{"Ware", "Preis pro Stück", "Anzahl", "Kosten"},
                                {"Ware", "Preis pro Stück", "Anzahl", "Gewinn"}};
     const int spalten[2][4] = {{240, 1560, 2400, 3240}, {4200, 5520, 6360, 7200}};
     for (int h = 0; h < 2; ++h)
         for (int c = 0; c < 4; ++c) {
-            QLabel* kopf = Beschriftung(f, köpfe[h][c], spalten[h][c], 1200, c == 0 ? 1215 : 735, 495);
+            QLabel* kopf = forms::Beschriftung(f, köpfe[h][c], spalten[h][c], 1200, c == 0 ? 1215 : 735, 495);
             kopf->setWordWrap(true);
             kopf->setAlignment(Qt::AlignCenter);
         }
     for (int r = 0; r < Handelsbuchreihen; ++r) {
         const int top = ErsteReihe + Reihenabstand * r;
         for (int h = 0; h < 2; ++h) {
-            QLabel* name = Beschriftung(f, Warennamen[r], spalten[h][0], top, 1215, 255);
+            QLabel* name = forms::Beschriftung(f, Warennamen[r], spalten[h][0], top, 1215, 255);
             name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             warennamen_[2 * r + h] = name;
         }
@@ -87,9 +87,9 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
         for (int c = 1; c < 4; ++c)
             new forms::Strich(f, spalten[h][c] - 60, 1200, spalten[h][c] - 60, 7095, Qt::black);
 
-    lblSummeG = Beschriftung(f, "0", 240, 7200, 3615, 255);
-    lblSummeV = Beschriftung(f, "0", 4200, 7200, 3615, 255);
-    lblSumme = Beschriftung(f, "0", 240, 7800, 7575, 255);
+    lblSummeG = forms::Beschriftung(f, "0", 240, 7200, 3615, 255);
+    lblSummeV = forms::Beschriftung(f, "0", 4200, 7200, 3615, 255);
+    lblSumme = forms::Beschriftung(f, "0", 240, 7800, 7575, 255);
     lblSumme->setFont(fett);
     for (QLabel* l : {lblSummeG, lblSummeV, lblSumme}) l->setAlignment(Qt::AlignCenter);
 
@@ -97,20 +97,21 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
     QLabel** werte[] = {&lblH, &lblMU, &lblMS, &lblZ, &lblS};
     for (int i = 0; i < 5; ++i) {
         const int top = 8400 + 255 * i;
-        Beschriftung(f, posten[i], 1800, top, 2175, 255)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *werte[i] = Beschriftung(f, {}, 4080, top, 2175, 255);
+        forms::Beschriftung(f, posten[i], 1800, top, 2175, 255)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *werte[i] = forms::Beschriftung(f, {}, 4080, top, 2175, 255);
     }
     new forms::Strich(f, 1800, 9720, 6255, 9720, Qt::black);
     new forms::Strich(f, 1800, 9780, 6255, 9780, Qt::black);
-    QLabel* gesamt = Beschriftung(f, "Gesamt:", 1800, 9900, 2175, 255);
+    QLabel* gesamt = forms::Beschriftung(f, "Gesamt:", 1800, 9900, 2175, 255);
     gesamt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gesamt->setFont(fett);
-    lblGe = Beschriftung(f, {}, 4080, 9900, 2175, 255);
+    lblGe = forms::Beschriftung(f, {}, 4080, 9900, 2175, 255);
     lblGe->setFont(fett);
 
-    cmdL = Farbknopf(f, {}, 480, 8640, 615, 615);
-    cmdR = Farbknopf(f, {}, 6960, 8760, 615, 615);
-    cmdOK = Farbknopf(f, "OK", 3240, 10440, 1575, 495);
+    cmdL = forms::Farbknopf(f, {}, 480, 8640, 615, 615);
+    cmdR = forms::Farbknopf(f, {}, 6960, 8760, 615, 615);
+    cmdOK = forms::Farbknopf(f, "OK", 3240, 10440, 1575, 495);
     for (forms::Schaltfläche* k : {cmdAnzeigen, cmdLöschen, cmdL, cmdR}) k->setEnabled(false);
 
     QObject::connect(cmdAnzeigen, &QPushButton::clicked, [this] { cmdAnzeigen_Click(); });
@@ -128,9 +129,9 @@ void frmHandelsbuch::Zeilenreihe(int r, bool sichtbar) {
 
 void frmHandelsbuch::Form_Load() {
     forms::Hintergrund(*this);
-    Zentrieren(*this);
-    cmdL->Bild(Containerbild(2));
-    cmdR->Bild(Containerbild(3));
+    forms::Zentrieren(*this);
+    cmdL->Bild(forms::Containerbild(2));
+    cmdR->Bild(forms::Containerbild(3));
     const Spielzustand& s = spiel();
     Zeilenreihe(Kraftstoffreihe, false);
     Zeilenreihe(Ölreihe, s.Entwicklungsstufe[Entwicklungsgut::Öl] > 1);
@@ -149,7 +150,7 @@ void frmHandelsbuch::BrowsenEinrichten(bool ab2Runde) {
 
 void frmHandelsbuch::RundeAnzeigen() {
     Spielzustand& s = spiel();
-    txtR->setText(Q(s.Runde));
+    txtR->setText(forms::Anzeigetext(s.Runde));
     txtR->setReadOnly(true);
     cmdAnzeigen->setEnabled(false);
     abschluss_ = Abschlusseintrag(s);
@@ -159,23 +160,23 @@ void frmHandelsbuch::RundeAnzeigen() {
 void frmHandelsbuch::EintragZeigen(const Handelsbucheintrag& e) {
     for (int r = 0; r < Handelsbuchreihen; ++r) {
         const Handelsbuchzeile& z = e.Zeilen[r];
-        lblGP[r]->setText(Q(z.Kaufpreis));
-        lblGA[r]->setText(Q(z.Kaufmenge));
-        lblK[r]->setText(Q(Kosten(z)));
-        lblVP[r]->setText(Q(z.Verkaufpreis));
-        lblVA[r]->setText(Q(z.Verkaufmenge));
-        lblG[r]->setText(Q(Gewinn(z)));
+        lblGP[r]->setText(forms::Anzeigetext(z.Kaufpreis));
+        lblGA[r]->setText(forms::Anzeigetext(z.Kaufmenge));
+        lblK[r]->setText(forms::Anzeigetext(Kosten(z)));
+        lblVP[r]->setText(forms::Anzeigetext(z.Verkaufpreis));
+        lblVA[r]->setText(forms::Anzeigetext(z.Verkaufmenge));
+        lblG[r]->setText(forms::Anzeigetext(Gewinn(z)));
     }
     const Handelsbuchsummen summe = Summen(e);
-    lblSummeG->setText(Q(summe.Gekauft));
-    lblSummeV->setText(Q(summe.Verkauft));
-    lblSumme->setText(Q(summe.Handel));
-    lblH->setText(Q(summe.Handel));
-    lblMU->setText(Q(e.UnterhaltMilitär));
-    lblMS->setText(Q(e.UnterhaltSchiffe));
-    lblZ->setText(Q(e.Zinstext));
-    lblS->setText(Q(e.Sonstiges));
-    lblGe->setText(Q(summe.Gesamt));
+    lblSummeG->setText(forms::Anzeigetext(summe.Gekauft));
+    lblSummeV->setText(forms::Anzeigetext(summe.Verkauft));
+    lblSumme->setText(forms::Anzeigetext(summe.Handel));
+    lblH->setText(forms::Anzeigetext(summe.Handel));
+    lblMU->setText(forms::Anzeigetext(e.UnterhaltMilitär));
+    lblMS->setText(forms::Anzeigetext(e.UnterhaltSchiffe));
+    lblZ->setText(forms::Anzeigetext(e.Zinstext));
+    lblS->setText(forms::Anzeigetext(e.Sonstiges));
+    lblGe->setText(forms::Anzeigetext(summe.Gesamt));
     Rot(lblSumme, summe.Handel < 0);
     Rot(lblH, summe.Handel < 0);
     Rot(lblMU, e.UnterhaltMilitär < 0);
@@ -187,7 +188,7 @@ void frmHandelsbuch::EintragZeigen(const Handelsbucheintrag& e) {
 
 bool frmHandelsbuch::Zeigen(const std::vector<std::string>& datei) {
     const int32_t letzte = spiel().Runde - 1;
-    if (Kastenzahl(txtR) > letzte) txtR->setText(Q(letzte));
+    if (Kastenzahl(txtR) > letzte) txtR->setText(forms::Anzeigetext(letzte));
     if (Kastenzahl(txtR) == 0) return true;
     for (QLabel* l : {lblSummeG, lblSummeV, lblSumme}) l->setText("0");
     const auto e = EintragLesen(datei, txtR->text().toStdString());
@@ -216,7 +217,7 @@ void frmHandelsbuch::Suchen(int richtung) {
     const std::vector<std::string> datei = HandelsbuchLesen();
     const auto gefunden = NächsteRunde(datei, zahl, richtung, runde);
     if (gefunden) {
-        txtR->setText(Q(*gefunden));
+        txtR->setText(forms::Anzeigetext(*gefunden));
         Zeigen(datei);
     } else {
         txtR->clear();
@@ -259,6 +260,6 @@ void frmHandelsbuch::Form_Unload(int&) {
 
 bool frmHandelsbuch::Form_KeyDown(int KeyCode, int Shift) {
     // OK is the default and the cancel button; Enter on another button presses that one.
-    if (OKTaste(*this, KeyCode, cmdOK)) return true;
+    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

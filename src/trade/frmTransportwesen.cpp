@@ -35,32 +35,33 @@ frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     Tafel(f, 360, 6240, 6015, 975);
 
     Picture[0] = Bild(f, 360, 360, [this] { Picture_Click(0); });
-    lblTransport = Beschriftung(f, "0", 1440, 480, 4575, 255);
-    Beschriftung(f, "/", 6120, 480, 135, 255);
-    lblTransportkapazität = Beschriftung(f, {}, 6360, 480, 4575, 255);
-    lblTransportkapazitätP = Beschriftung(f, "0", 11040, 480, 495, 255);
-    Beschriftung(f, "|", 11640, 480, 75, 255);
-    lblTransportkapazitätN = Beschriftung(f, {}, 11760, 480, 495, 255);
+    lblTransport = forms::Beschriftung(f, "0", 1440, 480, 4575, 255);
+    forms::Beschriftung(f, "/", 6120, 480, 135, 255);
+    lblTransportkapazität = forms::Beschriftung(f, {}, 6360, 480, 4575, 255);
+    lblTransportkapazitätP = forms::Beschriftung(f, "0", 11040, 480, 495, 255);
+    forms::Beschriftung(f, "|", 11640, 480, 75, 255);
+    lblTransportkapazitätN = forms::Beschriftung(f, {}, 11760, 480, 495, 255);
 
     for (size_t i = 0; i < Transportzeilen.size(); ++i) {
         const Transportzeile& z = Transportzeilen[i];
         Picture[z.Bildnummer] = Bild(f, z.Left, z.Top - 120, [this, n = z.Bildnummer] { Picture_Click(n); });
-        lbl[i] = Beschriftung(f, "0", z.Left + 600, z.Top, 2175, 255);
-        Beschriftung(f, "/", z.Left + 2880, z.Top, 135, 255);
-        lblMax[i] = Beschriftung(f, "0", z.Left + 3120, z.Top, 2175, 255);
-        lblN[i] = Beschriftung(f, "0", z.Left + 5400, z.Top, 255, 255);
+        lbl[i] = forms::Beschriftung(f, "0", z.Left + 600, z.Top, 2175, 255);
+        forms::Beschriftung(f, "/", z.Left + 2880, z.Top, 135, 255);
+        lblMax[i] = forms::Beschriftung(f, "0", z.Left + 3120, z.Top, 2175, 255);
+        lblN[i] = forms::Beschriftung(f, "0", z.Left + 5400, z.Top, 255, 255);
         Slider[i] = new forms::Auftragsregler(f);
         forms::Platzieren(Slider[i], z.Left, z.Top + 360, 5775, 495);
         Slider[i]->BeiÄnderung([this, i] { Slider_Change(i); });
     }
-    cmdOK = Farbknopf(f, "OK", 5640, 7440, 1455, 495);
+    cmdOK = forms::Farbknopf(f, "OK", 5640, 7440, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 }
 
 void frmTransportwesen::Form_Load() {
     forms::Hintergrund(*this);
-    Picture[0]->setPixmap(Containerbild(126));
-    for (const Transportzeile& z : Transportzeilen) Picture[z.Bildnummer]->setPixmap(Containerbild(z.Bild));
+    Picture[0]->setPixmap(forms::Containerbild(126));
+    for (const Transportzeile& z : Transportzeilen)
+        Picture[z.Bildnummer]->setPixmap(forms::Containerbild(z.Bild));
     const QCursor hand = forms::Handzeiger();
     for (forms::Bildfeld* bild : Picture) bild->setCursor(hand);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
@@ -70,25 +71,25 @@ void frmTransportwesen::Form_Load() {
 
     const Spielzustand& s = spiel();
     const Transportübersicht ü = TransportBerechnen(s);
-    lblTransportkapazität->setText(Q(ü.Waggons));
+    lblTransportkapazität->setText(forms::Anzeigetext(ü.Waggons));
     for (size_t i = 0; i < Transportzeilen.size(); ++i) {
         Slider[i]->Max(ü.Maximum[i]);
-        lblMax[i]->setText(Q(ü.Maximum[i]));
+        lblMax[i]->setText(forms::Anzeigetext(ü.Maximum[i]));
         Slider[i]->Enabled(ü.Maximum[i] > 0);
         // A standing transport above this turn's maximum: the slider at its end, the label and the
         // order as they are until the player moves it.
         Slider[i]->Value(ü.Reglerwert[i]);
-        lbl[i]->setText(Q(s.Transport[Transportzeilen[i].Gut]));
-        lblN[i]->setText(Q(ü.FreieGleisfelder[i]));
+        lbl[i]->setText(forms::Anzeigetext(s.Transport[Transportzeilen[i].Gut]));
+        lblN[i]->setText(forms::Anzeigetext(ü.FreieGleisfelder[i]));
         Rot(lblN[i], ü.FreieGleisfelder[i] > 0);
     }
-    lblTransport->setText(Q(ü.Verwendet));
+    lblTransport->setText(forms::Anzeigetext(ü.Verwendet));
     if (ü.Mehrbedarf > 0) {
-        lblTransportkapazitätP->setText(Q(ü.Mehrbedarf));
+        lblTransportkapazitätP->setText(forms::Anzeigetext(ü.Mehrbedarf));
         Rot(lblTransportkapazitätP, true);
     }
     if (ü.Wagenfehlbedarf > 0) {
-        lblTransportkapazitätN->setText(Q(ü.Wagenfehlbedarf));
+        lblTransportkapazitätN->setText(forms::Anzeigetext(ü.Wagenfehlbedarf));
         Rot(lblTransportkapazitätN, true);
     }
 }
@@ -96,7 +97,7 @@ void frmTransportwesen::Form_Load() {
 bool frmTransportwesen::Form_KeyDown(int KeyCode, int Shift) {
     // OK is the default and the cancel button (Enter on another button presses that one); every
     // other key but F1 does nothing here.
-    if (OKTaste(*this, KeyCode, cmdOK)) return true;
+    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
@@ -112,8 +113,8 @@ void frmTransportwesen::Slider_Change(size_t i) {
         TransportBewegen(spiel(), meldungen(), Transportzeilen[i].Gut, Slider[i]->Value(), andere);
     forms::Infozeile(b.Infozeile);
     Slider[i]->Value(b.Wert);
-    lbl[i]->setText(Q(b.Wert));
-    lblTransport->setText(Q(b.Verwendet));
+    lbl[i]->setText(forms::Anzeigetext(b.Wert));
+    lblTransport->setText(forms::Anzeigetext(b.Verwendet));
 }
 
 void frmTransportwesen::Picture_Click(int nummer) {

@@ -33,10 +33,10 @@ frmWaren::frmWaren() : forms::Form(forms::Rahmen::Werkzeug) {
     FlächeTwips(8175, 9630);
     QWidget* f = Fläche();
     Tafel(f, 120, 120, 7935, 375);
-    Beschriftung(f, "Handelsschiffskapazität:", 120, 120, 1815, 255);
-    lblHK = Beschriftung(f, {}, 2040, 120, 1815, 255);
-    Beschriftung(f, "Verwendet:", 4080, 120, 855, 255);
-    lblVerwendet = Beschriftung(f, "0", 5040, 120, 3015, 255);
+    forms::Beschriftung(f, "Handelsschiffskapazität:", 120, 120, 1815, 255);
+    lblHK = forms::Beschriftung(f, {}, 2040, 120, 1815, 255);
+    forms::Beschriftung(f, "Verwendet:", 4080, 120, 855, 255);
+    lblVerwendet = forms::Beschriftung(f, "0", 5040, 120, 3015, 255);
 
     SSTabWaren = new QTabWidget(f);
     forms::Platzieren(SSTabWaren, 120, 480, 7935, 9015);
@@ -47,8 +47,8 @@ frmWaren::frmWaren() : forms::Form(forms::Rahmen::Werkzeug) {
         QWidget* s = seiten[t];
         const std::pair<const char*, int> köpfe[] = {
             {"Waren", 360}, {"Aufträge", 1200}, {"Preis", 2520}, {"Bestand", 3360}};
-        for (auto [text, left] : köpfe) Beschriftung(s, text, left, 720 - Reiterhöhe, 855, 255);
-        Beschriftung(s, "Menge", 4200, 720 - Reiterhöhe, 3615, 255);
+        for (auto [text, left] : köpfe) forms::Beschriftung(s, text, left, 720 - Reiterhöhe, 855, 255);
+        forms::Beschriftung(s, "Menge", 4200, 720 - Reiterhöhe, 3615, 255);
         for (int left : {1080, 2400, 3240, 4080}) Senkrechte(s, left, t == 0 ? 6735 : 7455);
     }
 
@@ -68,12 +68,12 @@ frmWaren::frmWaren() : forms::Form(forms::Rahmen::Werkzeug) {
         auto* gruppe = new QButtonGroup(z.fra);
         gruppe->addButton(z.optK);
         gruppe->addButton(z.optV);
-        z.lblP = Beschriftung(z.fra, {}, 2280, 240, 615, 255);
-        z.lblB = Beschriftung(z.fra, {}, 3120, 240, 615, 255);
+        z.lblP = forms::Beschriftung(z.fra, {}, 2280, 240, 615, 255);
+        z.lblB = forms::Beschriftung(z.fra, {}, 3120, 240, 615, 255);
         z.Slider = new forms::Auftragsregler(z.fra);
         forms::Platzieren(z.Slider, 3840, 120, 3135, 495);
         z.Slider->Enabled(false);
-        z.lblMenge = Beschriftung(z.fra, "0", 6960, 240, 375, 255);
+        z.lblMenge = forms::Beschriftung(z.fra, "0", 6960, 240, 375, 255);
         z.Slider->BeiÄnderung([this, i] { Slider_Change(i); });
         QObject::connect(z.optK, &QRadioButton::clicked, [this, i] { Option_Click(i, Marktoption::Kaufen); });
         QObject::connect(z.optV, &QRadioButton::clicked,
@@ -85,18 +85,18 @@ frmWaren::~frmWaren() = default;
 
 void frmWaren::Form_Load() {
     forms::Hintergrund(*this);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     const QCursor hand = forms::Handzeiger();
     for (size_t i = 0; i < Marktwaren.size(); ++i) {
-        Zeilen[i].pic->setPixmap(Containerbild(Warenbild(Marktwaren[i].Lager)));
+        Zeilen[i].pic->setPixmap(forms::Containerbild(Warenbild(Marktwaren[i].Lager)));
         Zeilen[i].pic->setCursor(hand);
     }
     // The turn end books the standing orders again without this window; opened, it only shows them.
     markt_ = std::make_unique<Warenmarkt>(spiel(), meldungen(), false);
-    lblHK->setText(Q(spiel().Handelsschiffskapazität));
+    lblHK->setText(forms::Anzeigetext(spiel().Handelsschiffskapazität));
     for (size_t i = 0; i < Marktwaren.size(); ++i) {
-        Zeilen[i].lblP->setText(Q(Marktpreis(spiel(), Marktwaren[i])));
-        Zeilen[i].lblB->setText(Q(markt_->Lagerzahl(i)));
+        Zeilen[i].lblP->setText(forms::Anzeigetext(Marktpreis(spiel(), Marktwaren[i])));
+        Zeilen[i].lblB->setText(forms::Anzeigetext(markt_->Lagerzahl(i)));
         ZeileZeigen(i);
     }
 }
@@ -113,8 +113,8 @@ void frmWaren::ZeileZeigen(size_t i) {
     z.Slider->Value(r.Wert);
     z.Slider->Tag(static_cast<int32_t>(r.Gebucht));
     z.Slider->Enabled(r.Aktiv);
-    z.lblMenge->setText(Q(r.Wert));
-    lblVerwendet->setText(Q(markt_->Verwendet()));
+    z.lblMenge->setText(forms::Anzeigetext(r.Wert));
+    lblVerwendet->setText(forms::Anzeigetext(markt_->Verwendet()));
 }
 
 void frmWaren::Slider_Change(size_t i) {

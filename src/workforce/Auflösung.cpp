@@ -89,18 +89,18 @@ int32_t AuflösbareAnzahl(const Spielzustand& s, std::string_view kennung) {
     return z ? std::max(Anzahl(s, *z), 0) : 0;
 }
 
-Auflösung Auflösen(Spielzustand& s, Meldungen& ll, std::string_view kennung, int64_t n) {
+Auflösung Auflösen(Spielzustand& s, Meldungen& ListLauf, std::string_view kennung, int64_t n) {
     const auto z = AuflösungszeileVon(kennung);
     if (!z || n <= 0 || n > AuflösbareAnzahl(s, kennung)) return Auflösung::Nichts;
     if (z->Art == A::Arbeiter) {
         const int64_t einheiten = int64_t{Arbeitskräfte(static_cast<Ausbildungsstufe>(z->Index))} * n;
         if (s.VerfügbareArbeitskräfte - einheiten < 0) return Auflösung::ZuWenigArbeitskräfte;
-        ll.Dazu(z->Text, n);
+        ListLauf.Dazu(z->Text, n);
         Dazu(Anzahl(s, *z), -n);
         Dazu(s.VerfügbareArbeitskräfte, -einheiten);
         return Auflösung::Aufgelöst;
     }
-    ll.Dazu(z->Text, n);
+    ListLauf.Dazu(z->Text, n);
     Dazu(Anzahl(s, *z), -n);
     switch (z->Art) {
     case A::Einheit:

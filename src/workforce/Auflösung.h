@@ -33,7 +33,7 @@ enum class Auflösung {
 
 // The row's own changes: the line queued, n taken from the count, then its assignment, transport
 // limits and transport, or its labour units. Must be followed by NachAuflösung when disbanded.
-Auflösung Auflösen(Spielzustand& s, Meldungen& ll, std::string_view kennung, int64_t n);
+Auflösung Auflösen(Spielzustand& s, Meldungen& ListLauf, std::string_view kennung, int64_t n);
 
 // After every disbanding: assignments below 0 back to 0 (disbanded units are taken from those keeping
 // order or escorting first), the cargo room and the food need worked out as the turn end does.

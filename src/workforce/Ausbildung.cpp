@@ -11,14 +11,14 @@ namespace {
 // A deficit (money below 0 after a victory played on) blocks a rise but never takes back what is
 // paid, so the floor is the booked count.
 plattform::Abstufung Ausbilden(std::span<const plattform::Grenze> grenzen, int32_t& auftrag,
-                               const char* meldename, int64_t wunsch, int64_t gebucht, Meldungen& ll) {
+                               const char* meldename, int64_t wunsch, int64_t gebucht, Meldungen& ListLauf) {
     return Bestellen(grenzen, auftrag, wunsch, gebucht, plattform::Untergrenze::Gebucht,
-                     std::string(meldename) + "-Ausbildung:", ll);
+                     std::string(meldename) + "-Ausbildung:", ListLauf);
 }
 
 } // namespace
 
-plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Studiengang& st,
+plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ListLauf, const Studiengang& st,
                                                int64_t wunsch, int64_t gebucht) {
     // Built here, so that each input is counted as it stands at this move.
     const plattform::Grenze grenzen[] = {
@@ -26,17 +26,18 @@ plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ll, c
                                      plattform::Von(s.VerfügbareArbeitskräfte, ArbeitskräfteJeStudent)}),
         plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Papier], PapierJeStudent)}),
         plattform::Grenze::Eingänge({plattform::Von(s.Geld, st.Geld)})};
-    return Ausbilden(grenzen, s.Rohstoffarbeiterausbildung[st.Gruppe], st.Meldename, wunsch, gebucht, ll);
+    return Ausbilden(grenzen, s.Rohstoffarbeiterausbildung[st.Gruppe], st.Meldename, wunsch, gebucht,
+                     ListLauf);
 }
 
-plattform::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgang& l, int64_t wunsch,
-                                       int64_t gebucht) {
+plattform::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ListLauf, const Lehrgang& l,
+                                       int64_t wunsch, int64_t gebucht) {
     const plattform::Grenze grenzen[] = {
         plattform::Grenze::Eingänge({plattform::Von(s.Arbeiter[l.Vorstufe], 1),
                                      plattform::Von(s.VerfügbareArbeitskräfte, l.Arbeitskräfte)}),
         plattform::Grenze::Eingänge({plattform::Von(s.Lagerbestand[Ware::Papier], l.Papier)}),
         plattform::Grenze::Eingänge({plattform::Von(s.Geld, l.Geld)})};
-    return Ausbilden(grenzen, s.Arbeiterausbildung[l.Ziel], l.Meldename, wunsch, gebucht, ll);
+    return Ausbilden(grenzen, s.Arbeiterausbildung[l.Ziel], l.Meldename, wunsch, gebucht, ListLauf);
 }
 
 namespace {

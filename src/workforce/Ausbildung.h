@@ -48,7 +48,7 @@ inline constexpr int UniversitätHöchstzahl = 10;
 
 // A university slider moved to `wunsch` with `gebucht` already paid. Its limits, one marker line
 // each: 0 Meister and labour, 1 Papier, 2 Geld. The order is Rohstoffarbeiterausbildung(Gruppe).
-plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Studiengang& st,
+plattform::Abstufung RohstoffarbeiterAusbilden(Spielzustand& s, Meldungen& ListLauf, const Studiengang& st,
                                                int64_t wunsch, int64_t gebucht);
 
 // One course of the vocational school: who is trained from whom and what each trainee takes.
@@ -70,8 +70,8 @@ inline constexpr Lehrgang Meisterlehrgang{
 // A school slider moved to `wunsch` with `gebucht` already paid (also its start-up, with both the
 // order). Limits as in the university: 0 the learning worker and labour, 1 Papier, 2 Geld. The order
 // is Arbeiterausbildung(Ziel).
-plattform::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ll, const Lehrgang& l, int64_t wunsch,
-                                       int64_t gebucht);
+plattform::Abstufung ArbeiterAusbilden(Spielzustand& s, Meldungen& ListLauf, const Lehrgang& l,
+                                       int64_t wunsch, int64_t gebucht);
 
 // The school's recipe line for the info line, with the counts as they stand:
 // "1 ungelernter Arbeiter (2) + 1 Papier (30) + 100 Geld (200000) = 1 Facharbeiter (3)".

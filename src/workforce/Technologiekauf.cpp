@@ -50,11 +50,11 @@ Kauf TechnologieKaufenPrüfen(const Spielzustand& s, Technologie t) {
     return Kauf::Gekauft;
 }
 
-Kauf TechnologieKaufen(Spielzustand& s, Meldungen& ll, Technologie t) {
+Kauf TechnologieKaufen(Spielzustand& s, Meldungen& ListLauf, Technologie t) {
     const Kauf k = TechnologieKaufenPrüfen(s, t);
     if (k != Kauf::Gekauft) return k;
     const Technologieangebot& a = AngebotVon(t);
-    ll.Dazu(std::string("Technologie \"") + a.Meldename + "\" erworben");
+    ListLauf.Dazu(std::string("Technologie \"") + a.Meldename + "\" erworben");
     TechnologieAnwenden(s, t);
     Dazu(s.Geld, -int64_t{a.Preis});
     s.Kaufrunde[t] = s.Runde;

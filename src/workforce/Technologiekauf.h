@@ -47,7 +47,7 @@ Kauf TechnologieKaufenPrüfen(const Spielzustand& s, Technologie t);
 
 // The purchase when the check allows it: the line 'Technologie "<name>" erworben', the effect, the
 // price taken, the turn noted in Kaufrunde. Otherwise nothing changes.
-Kauf TechnologieKaufen(Spielzustand& s, Meldungen& ll, Technologie t);
+Kauf TechnologieKaufen(Spielzustand& s, Meldungen& ListLauf, Technologie t);
 
 // The effect alone: the levels it sets with their fields' transport limits, or KlipperErlaubt.
 // A limit is scaled from the old level to the new one, which is level × workers whenever the turn

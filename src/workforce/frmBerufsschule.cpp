@@ -65,8 +65,8 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Berufsschule");
     FlächeTwips(12735, 7095);
     QWidget* f = Fläche();
-    Picture1 = Beschriftung(f, {}, 360, 1080, 5775, 3975);
-    cmdOK = Farbknopf(f, "OK", 5640, 6240, 1455, 495);
+    Picture1 = forms::Beschriftung(f, {}, 360, 1080, 5775, 3975);
+    cmdOK = forms::Farbknopf(f, "OK", 5640, 6240, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     OKKnopf([this] { cmdOK_Click(); });
     Line0 = new forms::Strich(f, 6360, 0, 6360, 6000, Qt::black);
@@ -82,7 +82,7 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
         Bildreihe(f, 2760, {{6600, 102}, {7320, 127}, {8040, 111}, {8760, 127}, {10080, 128}, {10800, 103}},
                   Rezept(Facharbeiterlehrgang));
     lbl1 = Preisfeld(f, Facharbeiterlehrgang, 9480, 2880);
-    lblA1 = Beschriftung(f, "0", 6600, 3360, 5775, 255);
+    lblA1 = forms::Beschriftung(f, "0", 6600, 3360, 5775, 255);
     Slider1 = Regler(f, Facharbeiterlehrgang, 3600);
 
     pic00 = Bildreihe(
@@ -90,7 +90,7 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
         {{6600, 103}, {7320, 127}, {8040, 111}, {8640, 111}, {9360, 127}, {10680, 128}, {11400, 104}},
         Rezept(Meisterlehrgang));
     lbl2 = Preisfeld(f, Meisterlehrgang, 10080, 4560);
-    lblA2 = Beschriftung(f, "0", 6600, 5040, 5775, 255);
+    lblA2 = forms::Beschriftung(f, "0", 6600, 5040, 5775, 255);
     Slider2 = Regler(f, Meisterlehrgang, 5280);
 
     // Drawn over the value labels they lie on.
@@ -111,10 +111,10 @@ void frmBerufsschule::Form_Load() {
     const Spielzustand& s = spiel();
     forms::Hintergrund(*this);
     GebäudePlatzieren(*this, 660);
-    Picture1->setPixmap(Containerbild(10));
+    Picture1->setPixmap(forms::Containerbild(10));
     const QCursor hand = forms::Handzeiger();
     for (auto* reihe : {&pic1, &pic2, &pic3, &pic0, &pic00})
-        for (forms::Bildfeld* p : *reihe) p->setPixmap(Containerbild(p->property("bild").toInt()));
+        for (forms::Bildfeld* p : *reihe) p->setPixmap(forms::Containerbild(p->property("bild").toInt()));
     for (auto* reihe : {&pic1, &pic2, &pic3, &pic0, &pic00})
         for (forms::Bildfeld* p : *reihe) p->setCursor(hand);
     lbl1->setCursor(hand);

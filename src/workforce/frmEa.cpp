@@ -43,7 +43,7 @@ void NeuÖffnen(Auflösungsart art) {
 frmEa::frmEa() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Einheit auflösen");
     FlächeTwips(5415, 2295);
-    lblAnzahlEinheiten = Beschriftung(
+    lblAnzahlEinheiten = forms::Beschriftung(
         Fläche(), "Wählen Sie die Anzahl der Einheiten, welche Sie auflösen wollen:", 240, 180, 4935, 435);
     lblAnzahlEinheiten->setWordWrap(true);
     SliderAE = new forms::Auftragsregler(Fläche());
@@ -52,9 +52,9 @@ frmEa::frmEa() : forms::Form(forms::Rahmen::Werkzeug) {
     SliderAE->SmallChange(1);
     SliderAE->LargeChange(5);
     SliderAE->BeiÄnderung([this] { SliderAE_Change(); });
-    lblAe = Beschriftung(Fläche(), "0", 4695, 840, 480, 255);
-    cmdAuflösen = Farbknopf(Fläche(), "Auflösen", 480, 1560, 1935, 495);
-    cmdAbbrechen = Farbknopf(Fläche(), "Abbrechen", 3000, 1560, 1935, 495);
+    lblAe = forms::Beschriftung(Fläche(), "0", 4695, 840, 480, 255);
+    cmdAuflösen = forms::Farbknopf(Fläche(), "Auflösen", 480, 1560, 1935, 495);
+    cmdAbbrechen = forms::Farbknopf(Fläche(), "Abbrechen", 3000, 1560, 1935, 495);
     QObject::connect(cmdAuflösen, &QPushButton::clicked, [this] { cmdAuflösen_Click(); });
     QObject::connect(cmdAbbrechen, &QPushButton::clicked, [this] { cmdAbbrechen_Click(); });
 }
@@ -67,7 +67,7 @@ void frmEa::Form_Load() {
     SliderAE->Max(AuflösbareAnzahl(spiel(), kennung_));
     SliderAE->Value(0);
     lblAe->setText("0");
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
     SliderAE->setFocus();
 }
 

@@ -17,27 +17,28 @@ frmTechnologien::frmTechnologien() : forms::Form(forms::Rahmen::Werkzeug) {
     Caption("Technologien");
     FlächeTwips(9855, 8895);
     QWidget* f = Fläche();
-    const QFont fett = Schrift("MS Sans Serif", 8.25, true);
-    lblTechnologien = Beschriftung(f, "Technologien", 120, 120, 2280, 255);
-    lblKosten = Beschriftung(f, "Kosten", 2520, 120, 1575, 255);
-    lblBeschreibung = Beschriftung(f, "Beschreibung", 4320, 120, 5415, 255);
+    const QFont fett = forms::Schrift("MS Sans Serif", 8.25, true);
+    lblTechnologien = forms::Beschriftung(f, "Technologien", 120, 120, 2280, 255);
+    lblKosten = forms::Beschriftung(f, "Kosten", 2520, 120, 1575, 255);
+    lblBeschreibung = forms::Beschriftung(f, "Beschreibung", 4320, 120, 5415, 255);
     for (QLabel* kopf : {lblTechnologien, lblKosten, lblBeschreibung}) kopf->setFont(fett);
 
     static_assert(std::size(Technologieangebote) == Anzahl);
     for (size_t i = 0; i < Anzahl; ++i) {
         const Technologieangebot& a = Technologieangebote[i];
         const int top = 600 + 720 * int(i);
-        lblTech[i] = Beschriftung(f, a.Name, 120, top, 2280, 255);
-        lblRunde[i] = Beschriftung(f, "Runde:", 120, top + 240, 600, 255);
-        lblR[i] = Beschriftung(f, Q(plattform::Text(a.AbRunde)), 720, top + 240, 600, 255);
-        cmdTech[i] = Farbknopf(f, Q(plattform::Text(a.Preis)), 2520, top, 1575, 495);
+        lblTech[i] = forms::Beschriftung(f, a.Name, 120, top, 2280, 255);
+        lblRunde[i] = forms::Beschriftung(f, "Runde:", 120, top + 240, 600, 255);
+        lblR[i] =
+            forms::Beschriftung(f, forms::Anzeigetext(plattform::Text(a.AbRunde)), 720, top + 240, 600, 255);
+        cmdTech[i] = forms::Farbknopf(f, forms::Anzeigetext(plattform::Text(a.Preis)), 2520, top, 1575, 495);
         QObject::connect(cmdTech[i], &QPushButton::clicked, [this, i] { cmdTech_Click(i); });
-        lblV[i] = Beschriftung(f, a.Beschreibung, 4320, top, 5415, 495);
+        lblV[i] = forms::Beschriftung(f, a.Beschreibung, 4320, top, 5415, 495);
         lblV[i]->setWordWrap(true);
         lblV[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         for (QWidget* w : Reihe(i)) w->hide();
     }
-    cmdOK = Farbknopf(f, "OK", 4200, 8040, 1455, 495);
+    cmdOK = forms::Farbknopf(f, "OK", 4200, 8040, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     OKKnopf([this] { cmdOK_Click(); });
 }
@@ -51,7 +52,7 @@ void frmTechnologien::Form_Load() {
     }
     for (size_t i = 0; i < Anzahl; ++i)
         if (s.Kaufrunde[Technologieangebote[i].Art] > 0) AlsGekauftZeigen(i);
-    Zentrieren(*this);
+    forms::Zentrieren(*this);
 }
 
 std::array<QWidget*, 5> frmTechnologien::Reihe(size_t i) const {
@@ -60,8 +61,8 @@ std::array<QWidget*, 5> frmTechnologien::Reihe(size_t i) const {
 }
 
 void frmTechnologien::AlsGekauftZeigen(size_t i) {
-    cmdTech[i]->setText(
-        Q("Gekauft: Runde " + plattform::Text(spiel().Kaufrunde[Technologieangebote[i].Art])));
+    cmdTech[i]->setText(forms::Anzeigetext("Gekauft: Runde " +
+                                           plattform::Text(spiel().Kaufrunde[Technologieangebote[i].Art])));
     cmdTech[i]->setEnabled(false);
 }
 

@@ -70,27 +70,27 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
     SSTabUniversität->addTab(ausbilden, "Ausbilden");
     SSTabUniversität->addTab(vorhanden, "Bereits vorhanden");
 
-    Picture1 = Beschriftung(ausbilden, {}, 120, 240, 4620, 3180);
+    Picture1 = forms::Beschriftung(ausbilden, {}, 120, 240, 4620, 3180);
     Picture1->setScaledContents(true);
     Line0 = new forms::Strich(ausbilden, 4860, 0, 4860, 4800, Qt::black);
-    lblKosten = Beschriftung(ausbilden, "Kosten:", 5040, 240, 1200, 255);
+    lblKosten = forms::Beschriftung(ausbilden, "Kosten:", 5040, 240, 1200, 255);
     pic1 = Klickfeld(ausbilden, [] { forms::Infozeile("Meister"); });
     forms::Platzieren(pic1, 5040, 720, 480, 480);
-    lblMeister = Beschriftung(ausbilden, {}, 5640, 840, 600, 255);
+    lblMeister = forms::Beschriftung(ausbilden, {}, 5640, 840, 600, 255);
     Line1 = forms::Markierung(ausbilden, 5040, 1260, 5520, 1260, 2);
     pic2 = Klickfeld(ausbilden, [] { forms::Infozeile("Papier"); });
     forms::Platzieren(pic2, 5040, 1440, 480, 480);
-    lblPapier = Beschriftung(ausbilden, {}, 5640, 1560, 600, 255);
+    lblPapier = forms::Beschriftung(ausbilden, {}, 5640, 1560, 600, 255);
     Line2 = forms::Markierung(ausbilden, 5040, 1980, 5520, 1980, 2);
     lblGeld = Klickfeld(ausbilden, [] { forms::Infozeile("Geld"); });
     lblGeld->setText("Geld:");
     forms::Platzieren(lblGeld, 5040, 2280, 480, 255);
-    lblG = Beschriftung(ausbilden, {}, 5580, 2280, 720, 255);
+    lblG = forms::Beschriftung(ausbilden, {}, 5580, 2280, 720, 255);
     Line3 = forms::Markierung(ausbilden, 5040, 2580, 6300, 2580, 2);
 
     for (size_t z = 0; z < Gruppen; ++z) {
         const int top = ErsteZeile + int(z) * Zeilenhöhe;
-        cmdName[z] = Knopf(ausbilden, Studiengänge[z].Knopf, 6600, top, 2880, 330);
+        cmdName[z] = forms::Knopf(ausbilden, Studiengänge[z].Knopf, 6600, top, 2880, 330);
         QObject::connect(cmdName[z], &QPushButton::clicked, [this, z] { cmdName_Click(z); });
         Slider[z] = new forms::Auftragsregler(ausbilden);
         forms::Platzieren(Slider[z], 9540, top - 15, 2040, 360);
@@ -98,20 +98,20 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
         Slider[z]->SmallChange(1);
         Slider[z]->LargeChange(5);
         Slider[z]->BeiÄnderung([this, z] { Slider_Change(z); });
-        lblAnzahl[z] = Beschriftung(ausbilden, {}, 11640, top + 45, 360, 255);
+        lblAnzahl[z] = forms::Beschriftung(ausbilden, {}, 11640, top + 45, 360, 255);
     }
 
-    Label13 = Beschriftung(vorhanden, "Entwicklungsstufe:", 6000, 120, 1800, 255);
+    Label13 = forms::Beschriftung(vorhanden, "Entwicklungsstufe:", 6000, 120, 1800, 255);
     for (size_t k = 0; k < Gruppen; ++k) {
         const int top = ErsterBestand + int(k) * Bestandsabstand;
-        cmd[k] = Knopf(vorhanden, "Auflösen", 360, top, 1095, 330);
+        cmd[k] = forms::Knopf(vorhanden, "Auflösen", 360, top, 1095, 330);
         QObject::connect(cmd[k], &QPushButton::clicked, [this, k] { cmd_Click(k); });
-        lblGruppe[k] = Beschriftung(vorhanden, Bestandszeilen[k].Text, 1680, top + 45, 3000, 255);
-        lblVorhanden[k] = Beschriftung(vorhanden, {}, 4800, top + 45, 720, 255);
-        lblStufe[k] = Beschriftung(vorhanden, {}, 6300, top + 45, 600, 255);
+        lblGruppe[k] = forms::Beschriftung(vorhanden, Bestandszeilen[k].Text, 1680, top + 45, 3000, 255);
+        lblVorhanden[k] = forms::Beschriftung(vorhanden, {}, 4800, top + 45, 720, 255);
+        lblStufe[k] = forms::Beschriftung(vorhanden, {}, 6300, top + 45, 600, 255);
     }
 
-    cmdOK = Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
+    cmdOK = forms::Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     OKKnopf([this] { cmdOK_Click(); });
 }
@@ -120,23 +120,23 @@ void frmUniversität::Form_Load() {
     const Spielzustand& s = spiel();
     forms::Hintergrund(*this);
     GebäudePlatzieren(*this, 660);
-    Picture1->setPixmap(Containerbild(23));
-    pic1->setPixmap(Containerbild(104));
-    pic2->setPixmap(Containerbild(111));
+    Picture1->setPixmap(forms::Containerbild(23));
+    pic1->setPixmap(forms::Containerbild(104));
+    pic2->setPixmap(forms::Containerbild(111));
     pic1->setCursor(forms::Handzeiger());
     pic2->setCursor(forms::Handzeiger());
 
     for (size_t k = 0; k < Gruppen; ++k)
-        lblVorhanden[k]->setText(Q(s.Rohstoffarbeiter[Bestandszeilen[k].Gruppe]));
+        lblVorhanden[k]->setText(forms::Anzeigetext(s.Rohstoffarbeiter[Bestandszeilen[k].Gruppe]));
     // Value first, then the booked count: a reopening in the same turn charges nothing again.
     for (size_t z = 0; z < Gruppen; ++z)
         Slider[z]->Value(s.Rohstoffarbeiterausbildung[Studiengänge[z].Gruppe]);
     for (size_t z = 0; z < Gruppen; ++z) Slider[z]->Tag(s.Rohstoffarbeiterausbildung[Studiengänge[z].Gruppe]);
     for (size_t z = 0; z < Gruppen; ++z)
-        lblAnzahl[z]->setText(Q(s.Rohstoffarbeiterausbildung[Studiengänge[z].Gruppe]));
+        lblAnzahl[z]->setText(forms::Anzeigetext(s.Rohstoffarbeiterausbildung[Studiengänge[z].Gruppe]));
     for (size_t k = 0; k < Gruppen; ++k) {
         const auto stufe = Bestandszeilen[k].Stufe;
-        lblStufe[k]->setText(stufe ? Q(s.Entwicklungsstufe[*stufe]) : "1");
+        lblStufe[k]->setText(stufe ? forms::Anzeigetext(s.Entwicklungsstufe[*stufe]) : "1");
     }
     SSTabUniversität->setCurrentIndex(laufzeit().IndustrieTag == 1 ? 1 : 0);
 }
@@ -149,9 +149,9 @@ void frmUniversität::cmdName_Click(size_t zeile) {
     Line1->hide();
     Line2->hide();
     Line3->hide();
-    lblMeister->setText(Q(MeisterJeStudent));
-    lblPapier->setText(Q(PapierJeStudent));
-    lblG->setText(Q(Studiengänge[zeile].Geld));
+    lblMeister->setText(forms::Anzeigetext(MeisterJeStudent));
+    lblPapier->setText(forms::Anzeigetext(PapierJeStudent));
+    lblG->setText(forms::Anzeigetext(Studiengänge[zeile].Geld));
 }
 
 void frmUniversität::Slider_Change(size_t zeile) {
@@ -163,7 +163,7 @@ void frmUniversität::Slider_Change(size_t zeile) {
     Line1->setVisible(a.Markiert(0));
     Line2->setVisible(a.Markiert(1));
     Line3->setVisible(a.Markiert(2));
-    lblAnzahl[zeile]->setText(Q(a.wert));
+    lblAnzahl[zeile]->setText(forms::Anzeigetext(a.wert));
     r.Tag(int32_t(a.wert));
     using forms::Anzeige;
     forms::Auffrischen(Anzeige::Arbeitskräfte | Anzeige::Arbeiter | Anzeige::Geld | Anzeige::Lager);

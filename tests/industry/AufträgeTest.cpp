@@ -31,11 +31,11 @@ void Prüfen(const Fall& f) {
     Spielzustand erwartet = s;
     f.danach(erwartet);
     Auftragsmenge(erwartet, f.art) = f.wert;
-    Meldungen ll;
-    const Auftragslauf lauf = AuftragBuchen(s, ll, f.art, f.wunsch, f.gebucht, f.nachbar);
+    Meldungen ListLauf;
+    const Auftragslauf lauf = AuftragBuchen(s, ListLauf, f.art, f.wunsch, f.gebucht, f.nachbar);
     EXPECT_EQ(lauf.wert, f.wert) << f.name;
     EXPECT_EQ(lauf.linien, f.linien) << f.name;
-    EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+    EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
     EXPECT_EQ(lauf.geändert, !f.zeilen.empty()) << f.name;
     EXPECT_TRUE(s == erwartet) << f.name;
 }
@@ -394,8 +394,8 @@ TEST(Auftrag, TheTextileMillTakesTheLargerFibreAndGivesBackWhatItHolds) {
         s.VerbrauchWolle = f.vw;
         s.Fabrikproduktion[Fabrikprodukt::Stoff] = f.vorher;
         const int32_t pool = s.VerfügbareArbeitskräfte;
-        Meldungen ll;
-        const Auftragslauf lauf = AuftragBuchen(s, ll, A::Stoff, f.wunsch, f.vorher);
+        Meldungen ListLauf;
+        const Auftragslauf lauf = AuftragBuchen(s, ListLauf, A::Stoff, f.wunsch, f.vorher);
         EXPECT_EQ(lauf.wert, f.wert) << f.name;
         EXPECT_EQ(lauf.linien, f.linien) << f.name;
         EXPECT_EQ(s.Lagerbestand[Ware::Baumwolle], f.nachBaumwolle) << f.name;
@@ -404,7 +404,8 @@ TEST(Auftrag, TheTextileMillTakesTheLargerFibreAndGivesBackWhatItHolds) {
         EXPECT_EQ(s.VerbrauchWolle, f.nachVw) << f.name;
         EXPECT_EQ(s.VerfügbareArbeitskräfte, pool - 2 * (f.wert - f.vorher)) << f.name;
         if (f.wert != f.vorher) {
-            EXPECT_EQ(ll.Alle(), (std::vector<std::string>{"Stoff-Produktion: " + std::to_string(f.wert)}))
+            EXPECT_EQ(ListLauf.Alle(),
+                      (std::vector<std::string>{"Stoff-Produktion: " + std::to_string(f.wert)}))
                 << f.name;
         }
     }
@@ -438,12 +439,12 @@ TEST(Auftrag, StockPlusWhatTheOrdersHoldStaysTheSameUnderAnyMoves) {
         zufall = zufall * 1103515245u + 12345u;
         return (zufall >> 16) % n;
     };
-    Meldungen ll;
+    Meldungen ListLauf;
     for (int zug = 0; zug < 2000; ++zug) {
         const A a = static_cast<A>(würfel(10));
         const Auftragsregel& r = RegelVon(a);
         const int64_t nachbar = r.Nachbar ? Auftragsmenge(s, *r.Nachbar) : 0;
-        AuftragBuchen(s, ll, a, würfel(8), Auftragsmenge(s, a), nachbar);
+        AuftragBuchen(s, ListLauf, a, würfel(8), Auftragsmenge(s, a), nachbar);
         ASSERT_EQ(arbeit(s), arbeit(anfang)) << zug;
         for (Ware w : {Ware::Holz, Ware::Kohle, Ware::Eisen, Ware::Bauholz, Ware::Stoff, Ware::Stahl,
                        Ware::Nahrungsmittel, Ware::Bekleidung, Ware::Möbel})

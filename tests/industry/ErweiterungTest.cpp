@@ -30,26 +30,27 @@ TEST(Erweiterung, ConfirmingOrdersOnceCancellingTakesBack) {
     Spielzustand s = NeuesTestspiel();
     s.Lagerbestand[Ware::Stahl] = 10;
     s.Lagerbestand[Ware::Bauholz] = 10;
-    Meldungen ll;
+    Meldungen ListLauf;
     // Cancelled with nothing ordered: nothing at all.
     const Spielzustand vorher = s;
-    EXPECT_FALSE(ErweiterungEntscheiden(s, ll, Fabrik::Sägewerk, false));
+    EXPECT_FALSE(ErweiterungEntscheiden(s, ListLauf, Fabrik::Sägewerk, false));
     EXPECT_TRUE(s == vorher);
-    EXPECT_TRUE(ll.Leer());
+    EXPECT_TRUE(ListLauf.Leer());
 
-    EXPECT_TRUE(ErweiterungEntscheiden(s, ll, Fabrik::Sägewerk, true));
+    EXPECT_TRUE(ErweiterungEntscheiden(s, ListLauf, Fabrik::Sägewerk, true));
     EXPECT_EQ(s.Erweiterung[Fabrik::Sägewerk], 1);
     EXPECT_EQ(s.Lagerbestand[Ware::Stahl], 5);
     EXPECT_EQ(s.Lagerbestand[Ware::Bauholz], 5);
     // Confirmed again in the same turn: nothing is paid twice and nothing queued.
-    EXPECT_TRUE(ErweiterungEntscheiden(s, ll, Fabrik::Sägewerk, true));
+    EXPECT_TRUE(ErweiterungEntscheiden(s, ListLauf, Fabrik::Sägewerk, true));
     EXPECT_EQ(s.Lagerbestand[Ware::Stahl], 5);
-    EXPECT_FALSE(ErweiterungEntscheiden(s, ll, Fabrik::Sägewerk, false));
+    EXPECT_FALSE(ErweiterungEntscheiden(s, ListLauf, Fabrik::Sägewerk, false));
     EXPECT_EQ(s.Erweiterung[Fabrik::Sägewerk], 0);
     EXPECT_EQ(s.Lagerbestand[Ware::Stahl], 10);
     EXPECT_EQ(s.Lagerbestand[Ware::Bauholz], 10);
-    EXPECT_EQ(ll.Alle(), (std::vector<std::string>{"Kapazitäts-Erweiterung des Sägewerks auf 7",
-                                                   "Rücknahme Kapazitäts-Erweiterung des Sägewerks auf 7"}));
+    EXPECT_EQ(ListLauf.Alle(),
+              (std::vector<std::string>{"Kapazitäts-Erweiterung des Sägewerks auf 7",
+                                        "Rücknahme Kapazitäts-Erweiterung des Sägewerks auf 7"}));
 }
 
 TEST(Erweiterung, EachFactoryHasItsLines) {
@@ -71,9 +72,9 @@ TEST(Erweiterung, EachFactoryHasItsLines) {
     };
     for (const Fall& f : fälle) {
         Spielzustand s = NeuesTestspiel();
-        Meldungen ll;
-        ErweiterungEntscheiden(s, ll, f.f, true);
-        ErweiterungEntscheiden(s, ll, f.f, false);
-        EXPECT_EQ(ll.Alle(), (std::vector<std::string>{f.bestellt, f.zurück}));
+        Meldungen ListLauf;
+        ErweiterungEntscheiden(s, ListLauf, f.f, true);
+        ErweiterungEntscheiden(s, ListLauf, f.f, false);
+        EXPECT_EQ(ListLauf.Alle(), (std::vector<std::string>{f.bestellt, f.zurück}));
     }
 }

@@ -262,29 +262,29 @@ TEST(Nahrungsfabrik, OrdersAreEvenAndTakeFischOrFleischByTheFactorysChoice) {
         Spielzustand s = Mit(f.vorher, f.gebucht);
         s.VerbrauchFisch = static_cast<int16_t>(f.vf);
         s.VerbrauchFleisch = static_cast<int16_t>(f.vfl);
-        Meldungen ll;
-        const Auftragslauf lauf = NahrungBuchen(s, ll, f.wunsch, f.gebucht, f.max);
+        Meldungen ListLauf;
+        const Auftragslauf lauf = NahrungBuchen(s, ListLauf, f.wunsch, f.gebucht, f.max);
         EXPECT_EQ(lauf.wert, f.wert) << f.name;
         EXPECT_EQ(s.Fabrikproduktion[Fabrikprodukt::Nahrungsmittel], f.wert) << f.name;
         EXPECT_TRUE(Von(s) == f.nachher) << f.name;
         EXPECT_EQ(s.VerbrauchFisch, f.nachVf) << f.name;
         EXPECT_EQ(s.VerbrauchFleisch, f.nachVfl) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
     }
 }
 
 TEST(Nahrungsfabrik, ARaiseHeldBackMarksWhatIsShort) {
     // Opened with eight pairs free; the market sold the Obst since.
     Spielzustand s = Mit({16, 40, 1, 10, 10});
-    Meldungen ll;
-    const Auftragslauf lauf = NahrungBuchen(s, ll, 6, 0, 16);
+    Meldungen ListLauf;
+    const Auftragslauf lauf = NahrungBuchen(s, ListLauf, 6, 0, 16);
     EXPECT_EQ(lauf.wert, 2);
     EXPECT_EQ(lauf.linien, Linie(3));
     EXPECT_EQ(s.Lagerbestand[Ware::Obst], 0);
 
     // A move down is no raise: it gives back and marks nothing, even with labour in debt.
     s = Mit({-4, 40, 20, 10, 10}, 4);
-    const Auftragslauf runter = NahrungBuchen(s, ll, 2, 4, 4);
+    const Auftragslauf runter = NahrungBuchen(s, ListLauf, 2, 4, 4);
     EXPECT_EQ(runter.wert, 2);
     EXPECT_EQ(runter.linien, 0u);
     EXPECT_EQ(s.VerfügbareArbeitskräfte, -2);

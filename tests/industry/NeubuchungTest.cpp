@@ -16,12 +16,12 @@ namespace {
 // A new game with standing orders whose labour and inputs are booked, as after a turn end.
 Spielzustand MitAufträgen() {
     Spielzustand s = NeuesTestspiel();
-    Meldungen ll;
+    Meldungen ListLauf;
     s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 1;
     s.Fabrikproduktion[Fabrikprodukt::Papier] = 1;
     s.Fabrikproduktion[Fabrikprodukt::Stoff] = 2;
     s.Fabrikproduktion[Fabrikprodukt::Stahl] = 1;
-    FabrikaufträgeNeuBuchen(s, ll);
+    FabrikaufträgeNeuBuchen(s, ListLauf);
     return s;
 }
 
@@ -34,16 +34,16 @@ TEST(Neubuchung, OpeningOrLoadingAConsistentGameChangesNothing) {
     s.Lagerbestand[Ware::Bekleidung] -= 1;
     s.Lagerbestand[Ware::Nahrungsmittel] -= 1;
     const Spielzustand vorher = s;
-    Meldungen ll;
+    Meldungen ListLauf;
     for (Werk w : {Werk::Sägewerk, Werk::Textilfabrik, Werk::Stahlwerk, Werk::Möbelfabrik,
                    Werk::Bekleidungsfabrik, Werk::Metallwerke, Werk::Rangierbahnhof, Werk::Kapitol}) {
-        const Werksstart start = WerkStarten(s, ll, w, Startart::Öffnen);
+        const Werksstart start = WerkStarten(s, ListLauf, w, Startart::Öffnen);
         EXPECT_EQ(start.linien, 0u) << Nr(w);
     }
-    AufträgeNachLadenPrüfen(s, ll);
+    AufträgeNachLadenPrüfen(s, ListLauf);
     EXPECT_TRUE(s == vorher);
-    EXPECT_TRUE(ll.Leer());
-    const Werksstart säge = WerkStarten(s, ll, Werk::Sägewerk, Startart::Öffnen);
+    EXPECT_TRUE(ListLauf.Leer());
+    const Werksstart säge = WerkStarten(s, ListLauf, Werk::Sägewerk, Startart::Öffnen);
     EXPECT_EQ(säge.regler[0].max, 2);
     EXPECT_EQ(säge.regler[0].wert, 1);
     EXPECT_EQ(säge.regler[1].wert, 1);
@@ -56,12 +56,12 @@ TEST(Neubuchung, TheTurnEndBooksEachOrderAgainFirstSliderFirst) {
     s.Kapazität[Fabrik::Sägewerk] = 4;
     s.Fabrikproduktion[Fabrikprodukt::Bauholz] = 2;
     s.Fabrikproduktion[Fabrikprodukt::Papier] = 2;
-    Meldungen ll;
-    const Werksstart start = WerkStarten(s, ll, Werk::Sägewerk, Startart::Neubuchung);
+    Meldungen ListLauf;
+    const Werksstart start = WerkStarten(s, ListLauf, Werk::Sägewerk, Startart::Neubuchung);
     EXPECT_EQ(start.regler[0].wert, 2);
     EXPECT_EQ(start.regler[1].wert, 1);
     EXPECT_EQ(start.linien, Linie(1));
-    EXPECT_EQ(ll.Alle(), (std::vector<std::string>{"Papier-Produktion: 1"}));
+    EXPECT_EQ(ListLauf.Alle(), (std::vector<std::string>{"Papier-Produktion: 1"}));
     EXPECT_EQ(s.VerfügbareArbeitskräfte, 0);
     EXPECT_EQ(s.Lagerbestand[Ware::Holz], 40 - 6);
     // The order stepped down stays lowered.
@@ -90,9 +90,9 @@ TEST(Neubuchung, TheEarlierWindowsHaveFirstCallOnLabour) {
         for (Fabrikprodukt p : {Fabrikprodukt::Bauholz, Fabrikprodukt::Stoff, Fabrikprodukt::Stahl,
                                 Fabrikprodukt::Möbel, Fabrikprodukt::Bekleidung, Fabrikprodukt::Eisenwaren})
             s.Fabrikproduktion[p] = 1;
-        Meldungen ll;
-        FabrikaufträgeNeuBuchen(s, ll);
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.pool;
+        Meldungen ListLauf;
+        FabrikaufträgeNeuBuchen(s, ListLauf);
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.pool;
         EXPECT_EQ(s.VerfügbareArbeitskräfte, f.pool % 2) << f.pool;
     }
 }
@@ -101,15 +101,15 @@ TEST(Neubuchung, TheFibreCountersDescribeOnlyTheNewTurn) {
     Spielzustand s = NeuesTestspiel();
     s.Kapazität[Fabrik::Textilfabrik] = 3;
     s.Fabrikproduktion[Fabrikprodukt::Stoff] = 3;
-    Meldungen ll;
+    Meldungen ListLauf;
     for (int runde = 0; runde < 3; ++runde) {
         // The turn end delivered the cloth and refilled the pool; the fibre was taken last turn.
         s.VerfügbareArbeitskräfte = 16;
-        FabrikaufträgeNeuBuchen(s, ll);
+        FabrikaufträgeNeuBuchen(s, ListLauf);
         EXPECT_EQ(s.VerbrauchBaumwolle + s.VerbrauchWolle, 6) << runde;
     }
     EXPECT_EQ(s.Lagerbestand[Ware::Baumwolle] + s.Lagerbestand[Ware::Wolle], 40 - 18);
-    EXPECT_TRUE(ll.Leer());
+    EXPECT_TRUE(ListLauf.Leer());
 }
 
 TEST(Neubuchung, ADamagedSaveGivesNoNegativeOrderAndNoneAboveItsMaximum) {
@@ -124,8 +124,8 @@ TEST(Neubuchung, ADamagedSaveGivesNoNegativeOrderAndNoneAboveItsMaximum) {
     s.Kapazität[Fabrik::Möbelfabrik] = -3;
     s.Fabrikproduktion[Fabrikprodukt::Möbel] = 1;
     s.VerbrauchFisch = -3;
-    Meldungen ll;
-    AufträgeNachLadenPrüfen(s, ll);
+    Meldungen ListLauf;
+    AufträgeNachLadenPrüfen(s, ListLauf);
     for (Fabrikprodukt p : Alle<Fabrikprodukt>()) EXPECT_GE(s.Fabrikproduktion[p], 0) << Nr(p);
     EXPECT_LE(s.Fabrikproduktion[Fabrikprodukt::Bauholz] + s.Fabrikproduktion[Fabrikprodukt::Papier], 2);
     EXPECT_LE(s.Fabrikproduktion[Fabrikprodukt::Stahl], 2);
@@ -136,7 +136,7 @@ TEST(Neubuchung, ADamagedSaveGivesNoNegativeOrderAndNoneAboveItsMaximum) {
     EXPECT_EQ(s.Fabrikproduktion[Fabrikprodukt::Bauholz], 2);
     EXPECT_EQ(s.VerfügbareArbeitskräfte, -7 + 2 * 7 + 2 * 38 + 2 * 1);
     EXPECT_EQ(s.Lagerbestand[Ware::Holz], -2 + 2 * 7);
-    FabrikaufträgeNeuBuchen(s, ll);
+    FabrikaufträgeNeuBuchen(s, ListLauf);
     for (Fabrikprodukt p : Alle<Fabrikprodukt>()) EXPECT_GE(s.Fabrikproduktion[p], 0) << Nr(p);
 }
 

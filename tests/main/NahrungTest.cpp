@@ -57,10 +57,10 @@ TEST(Nahrung, TheFedEatAndFactoryFoodCoversTheRest) {
     };
     for (const Fall& f : fälle) {
         Spielzustand s = Volk(5, 3, 2, f.vorher);
-        Meldungen ll;
-        const Nahrungsergebnis e = NahrungVerteilen(s, ll);
+        Meldungen ListLauf;
+        const Nahrungsergebnis e = NahrungVerteilen(s, ListLauf);
         EXPECT_TRUE(Lager(s) == f.nachher) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
         EXPECT_EQ(e.Hilfethema, f.thema) << f.name;
         EXPECT_EQ(e.Bevölkerung, 10) << f.name;
     }
@@ -116,15 +116,15 @@ TEST(Nahrung, DeathCascadeInLabourUnits) {
         s.Rohstoffarbeiter[Arbeitergruppe::BergmännerGold] = f.goldminer;
         s.Rohstoffarbeiter[Arbeitergruppe::BergmännerKohle] = f.kohleminer;
         s.Rohstoffarbeiter[Arbeitergruppe::BergmännerEisen] = f.eisenminer;
-        Meldungen ll;
-        const Nahrungsergebnis e = NahrungVerteilen(s, ll);
+        Meldungen ListLauf;
+        const Nahrungsergebnis e = NahrungVerteilen(s, ListLauf);
         EXPECT_EQ(s.Arbeiter[Ausbildungsstufe::UngelernteArbeiter], f.nachU) << f.name;
         EXPECT_EQ(s.Arbeiter[Ausbildungsstufe::Facharbeiter], f.nachF) << f.name;
         EXPECT_EQ(s.Arbeiter[Ausbildungsstufe::Meister], f.nachM) << f.name;
         EXPECT_EQ(s.Rohstoffarbeiter[Arbeitergruppe::BergmännerKohle], f.nachKohle) << f.name;
         EXPECT_EQ(s.Rohstoffarbeiter[Arbeitergruppe::BergmännerEisen], f.nachEisen) << f.name;
         EXPECT_EQ(s.Rohstoffarbeiter[Arbeitergruppe::BergmännerGold], f.goldminer) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
         EXPECT_EQ(e.Hilfethema, f.thema) << f.name;
     }
 }
@@ -135,8 +135,8 @@ TEST(Nahrung, NeedCountsTheEaters) {
     s.Rohstoffarbeiter[Arbeitergruppe::BergmännerGold] = 4;
     s.Rohstoffarbeiter[Arbeitergruppe::LandwirteGetreideanbau] = 50;
     s.Rohstoffarbeiter[Arbeitergruppe::Angler] = 50;
-    Meldungen ll;
-    EXPECT_EQ(NahrungVerteilen(s, ll).Bevölkerung, 4);
+    Meldungen ListLauf;
+    EXPECT_EQ(NahrungVerteilen(s, ListLauf).Bevölkerung, 4);
     EXPECT_EQ(s.Nahrungsbedarf[Nahrungsart::Getreide], 4);
     EXPECT_EQ(s.Nahrungsbedarf[Nahrungsart::Obst], 2);
     EXPECT_EQ(s.Nahrungsbedarf[Nahrungsart::Fleisch], 1);
@@ -147,8 +147,8 @@ TEST(Nahrung, NeedAndPoolAfterDeaths) {
     // The need is that of the population before the deaths; the pool that of the survivors.
     Spielzustand s = Volk(5, 3, 2, {10, 3, 2, 2, 1});
     s.VerfügbareArbeitskräfte = 0;
-    Meldungen ll;
-    NahrungVerteilen(s, ll);
+    Meldungen ListLauf;
+    NahrungVerteilen(s, ListLauf);
     EXPECT_EQ(s.Nahrungsbedarf[Nahrungsart::Getreide], 10);
     EXPECT_EQ(s.VerfügbareArbeitskräfte, 4 + 2 * 2 + 4 * 2);
 }

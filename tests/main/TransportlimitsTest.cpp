@@ -89,10 +89,10 @@ TEST(Transportlimits, StandingTransportsAreCutToTheirLimit) {
         s.Rohstoffarbeiter[f.gruppe] = f.arbeiter;
         s.Entwicklungsstufe[f.stufe] = f.höhe;
         s.Transport[f.gut] = f.transport;
-        Meldungen ll;
-        TransportlimitsBerechnen(s, ll);
+        Meldungen ListLauf;
+        TransportlimitsBerechnen(s, ListLauf);
         EXPECT_EQ(s.Transport[f.gut], f.nachher) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
     }
 }
 
@@ -104,8 +104,8 @@ TEST(Transportlimits, LimitsAreLevelTimesWorkers) {
     s.Rohstoffarbeiter[Arbeitergruppe::LandwirteObstanbau] = 5;
     s.Entwicklungsstufe[Entwicklungsgut::Obst] = 3;
     s.TransportLimit.Füllen(99);
-    Meldungen ll;
-    TransportlimitsBerechnen(s, ll);
+    Meldungen ListLauf;
+    TransportlimitsBerechnen(s, ListLauf);
     // Unterholz and Küste take no level.
     EXPECT_EQ(s.TransportLimit[Abbaugebiet::Unterholz], 3);
     EXPECT_EQ(s.TransportLimit[Abbaugebiet::Wald], 6);
@@ -117,9 +117,9 @@ TEST(Transportlimits, LimitsAreLevelTimesWorkers) {
 TEST(Transportlimits, CutLinesInTableOrder) {
     Spielzustand s = OhneArbeiter();
     for (Transportgut g : Alle<Transportgut>()) s.Transport[g] = 1;
-    Meldungen ll;
-    TransportlimitsBerechnen(s, ll);
-    EXPECT_EQ(ll.Alle(),
+    Meldungen ListLauf;
+    TransportlimitsBerechnen(s, ListLauf);
+    EXPECT_EQ(ListLauf.Alle(),
               (std::vector<std::string>{"Baumwoll-Transport: 0", "Wolle-Transport: 0", "Holz-Transport: 0",
                                         "Kohle-Transport: 0", "Eisen-Transport: 0", "Gold-Transport: 0",
                                         "Pferde-Transport: 0", "Öl-Transport: 0"}));

@@ -18,13 +18,13 @@ protected:
     // P (10, 10) holds Gleis (rechts); the order lays three pieces of different kinds.
     void DreiStücke() {
         s.Kartenfelder[10][10] = Eigen(Land, 5);
-        ASSERT_FALSE(bau.Bauauftrag(s, ll, 10, 10));
-        ASSERT_EQ(ll.Anzahl(), 3u);
-        ll.Leeren();
+        ASSERT_FALSE(bau.Bauauftrag(s, ListLauf, 10, 10));
+        ASSERT_EQ(ListLauf.Anzahl(), 3u);
+        ListLauf.Leeren();
     }
 
     Spielzustand s = Karte(20, 20);
-    Meldungen ll;
+    Meldungen ListLauf;
     Gleisbau bau;
 };
 
@@ -33,7 +33,7 @@ protected:
 TEST_F(Bauauftrag, JedesStückKostet1000UndFülltSeinenSlot) {
     bau.KachelVon = [](int32_t x, int32_t y) { return static_cast<int16_t>(15 * (y - 1) + x - 1); };
     s.Kartenfelder[10][9] = Eigen(Hauptstadt);
-    EXPECT_FALSE(bau.Bauauftrag(s, ll, 10, 10));
+    EXPECT_FALSE(bau.Bauauftrag(s, ListLauf, 10, 10));
     EXPECT_EQ(s.Kartenfelder[10][10], 11201) << "Land with Gleis (oben)";
     EXPECT_EQ(s.Kartenfelder[10][9], Eigen(Hauptstadt, 3));
     EXPECT_EQ(s.Geld, 198000);
@@ -46,10 +46,10 @@ TEST_F(Bauauftrag, JedesStückKostet1000UndFülltSeinenSlot) {
 
 TEST_F(Bauauftrag, RücknahmeStelltHerZahltZurückUndMeldetInSlotfolge) {
     DreiStücke();
-    bau.Rückgängig(s, ll);
-    EXPECT_EQ(ll.Alle(), (Zeilen{"Gleis (oben) von Feld (10, 10) wieder gelöscht",
-                                 "Gleis (unten) von Feld (10, 9) wieder gelöscht",
-                                 "Kurve (unten-links) von Feld (11, 9) wieder gelöscht"}));
+    bau.Rückgängig(s, ListLauf);
+    EXPECT_EQ(ListLauf.Alle(), (Zeilen{"Gleis (oben) von Feld (10, 10) wieder gelöscht",
+                                       "Gleis (unten) von Feld (10, 9) wieder gelöscht",
+                                       "Kurve (unten-links) von Feld (11, 9) wieder gelöscht"}));
     EXPECT_EQ(s.Geld, 200000);
     EXPECT_EQ(s.Kartenfelder[10][10], Eigen(Land, 5));
     EXPECT_EQ(s.Kartenfelder[10][9], Eigen(Land));
@@ -58,9 +58,9 @@ TEST_F(Bauauftrag, RücknahmeStelltHerZahltZurückUndMeldetInSlotfolge) {
     EXPECT_FALSE(bau.RückgängigMöglich());
 
     // An order can be taken back once: the second undo finds the slots empty.
-    ll.Leeren();
-    bau.Rückgängig(s, ll);
-    EXPECT_TRUE(ll.Leer());
+    ListLauf.Leeren();
+    bau.Rückgängig(s, ListLauf);
+    EXPECT_TRUE(ListLauf.Leer());
     EXPECT_EQ(s.Geld, 200000);
 }
 
@@ -68,15 +68,15 @@ TEST_F(Bauauftrag, EinVerweigertesStückWirdGemeldetAberNichtBezahlt) {
     // P holds Gleis (oben) already: its setter refuses it, the field above gets Gleis (unten).
     s.Kartenfelder[10][10] = Eigen(Land, 2);
     s.Kartenfelder[11][10] = Eigen(Land, 2);
-    bau.Bauauftrag(s, ll, 10, 10);
-    EXPECT_EQ(ll.Alle(), Zeilen{"Gleis (unten) auf Feld (10, 9) gesetzt"});
+    bau.Bauauftrag(s, ListLauf, 10, 10);
+    EXPECT_EQ(ListLauf.Alle(), Zeilen{"Gleis (unten) auf Feld (10, 9) gesetzt"});
     EXPECT_EQ(bau.Slot(1), (Bauschritt{0, Eigen(Land, 2), 10, 10})) << "the refused piece keeps its record";
     EXPECT_EQ(s.Geld, 199000);
 
-    ll.Leeren();
-    bau.Rückgängig(s, ll);
-    EXPECT_EQ(ll.Alle(), (Zeilen{"Gleis (oben) von Feld (10, 10) wieder gelöscht",
-                                 "Gleis (unten) von Feld (10, 9) wieder gelöscht"}));
+    ListLauf.Leeren();
+    bau.Rückgängig(s, ListLauf);
+    EXPECT_EQ(ListLauf.Alle(), (Zeilen{"Gleis (oben) von Feld (10, 10) wieder gelöscht",
+                                       "Gleis (unten) von Feld (10, 9) wieder gelöscht"}));
     EXPECT_EQ(s.Geld, 200000) << "only the piece that was laid is paid back";
     EXPECT_EQ(s.Kartenfelder[10][10], Eigen(Land, 2));
 }
@@ -85,9 +85,9 @@ TEST_F(Bauauftrag, OhneWerkzeugMachtDerKlickNurDieLetzteOrderEndgültig) {
     DreiStücke();
     bau.WerkzeugWählen(-1);
     const Spielzustand vorher = s;
-    EXPECT_FALSE(bau.Bauauftrag(s, ll, 5, 5));
+    EXPECT_FALSE(bau.Bauauftrag(s, ListLauf, 5, 5));
     EXPECT_TRUE(s == vorher);
-    EXPECT_TRUE(ll.Leer());
+    EXPECT_TRUE(ListLauf.Leer());
     EXPECT_EQ(bau.Kosten(), 0);
     EXPECT_FALSE(bau.RückgängigMöglich());
     for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(bau.Slot(slot).Belegt());
@@ -95,8 +95,8 @@ TEST_F(Bauauftrag, OhneWerkzeugMachtDerKlickNurDieLetzteOrderEndgültig) {
 
 TEST_F(Bauauftrag, EinKlickJenseitsDerKarteLässtAllesStehen) {
     DreiStücke();
-    EXPECT_FALSE(bau.Bauauftrag(s, ll, 21, 10));
-    EXPECT_FALSE(bau.Bauauftrag(s, ll, 10, 21));
+    EXPECT_FALSE(bau.Bauauftrag(s, ListLauf, 21, 10));
+    EXPECT_FALSE(bau.Bauauftrag(s, ListLauf, 10, 21));
     EXPECT_TRUE(bau.RückgängigMöglich()) << "the last order can still be taken back";
     EXPECT_EQ(bau.Kosten(), 3000);
 }
@@ -104,19 +104,19 @@ TEST_F(Bauauftrag, EinKlickJenseitsDerKarteLässtAllesStehen) {
 TEST_F(Bauauftrag, GeldGenauNullBleibtUnterNullNimmtDieOrderZurück) {
     s.Kartenfelder[10][9] = Eigen(Hauptstadt);
     s.Geld = 2000;
-    EXPECT_FALSE(bau.Bauauftrag(s, ll, 10, 10));
+    EXPECT_FALSE(bau.Bauauftrag(s, ListLauf, 10, 10));
     EXPECT_EQ(s.Geld, 0);
     EXPECT_EQ(s.Kartenfelder[10][10], 11201);
 
     Spielzustand knapp = Karte(20, 20);
     knapp.Kartenfelder[10][9] = Eigen(Hauptstadt);
     knapp.Geld = 1000;
-    ll.Leeren();
-    EXPECT_TRUE(bau.Bauauftrag(knapp, ll, 10, 10)) << "the player is told";
+    ListLauf.Leeren();
+    EXPECT_TRUE(bau.Bauauftrag(knapp, ListLauf, 10, 10)) << "the player is told";
     EXPECT_EQ(knapp.Geld, 1000);
     EXPECT_EQ(knapp.Kartenfelder[10][10], Eigen(Land));
     EXPECT_EQ(knapp.Kartenfelder[10][9], Eigen(Hauptstadt));
-    EXPECT_EQ(ll.Alle(),
+    EXPECT_EQ(ListLauf.Alle(),
               (Zeilen{"Gleis (unten) auf Feld (10, 9) gesetzt", "Gleis (oben) auf Feld (10, 10) gesetzt",
                       "Gleis (oben) von Feld (10, 10) wieder gelöscht",
                       "Gleis (unten) von Feld (10, 9) wieder gelöscht"}));
@@ -127,14 +127,14 @@ TEST_F(Bauauftrag, GeldGenauNullBleibtUnterNullNimmtDieOrderZurück) {
 TEST_F(Bauauftrag, RücknahmeLässtEinFeldDasDenBesitzerGewechseltHat) {
     s.Kartenfelder[10][10] = Feindlich(1);
     s.Kartenfelder[10][9] = Eigen(Land, 5);
-    bau.Bauauftrag(s, ll, 10, 10);
+    bau.Bauauftrag(s, ListLauf, 10, 10);
     ASSERT_EQ(s.Geld, 198000);
     // The enemy leaves the game while the window stays open; its land passes to the player.
     s.Kartenfelder[10][10] = Eigen(Land);
-    ll.Leeren();
-    bau.Rückgängig(s, ll);
+    ListLauf.Leeren();
+    bau.Rückgängig(s, ListLauf);
     EXPECT_EQ(s.Kartenfelder[10][10], Eigen(Land)) << "never handed back to the beaten enemy";
     EXPECT_EQ(s.Geld, 200000);
-    EXPECT_EQ(ll.Alle(), (Zeilen{"Gleis (unten) von Feld (10, 9) wieder gelöscht",
-                                 "Kurve (oben-links) von Feld (11, 10) wieder gelöscht"}));
+    EXPECT_EQ(ListLauf.Alle(), (Zeilen{"Gleis (unten) von Feld (10, 9) wieder gelöscht",
+                                       "Kurve (oben-links) von Feld (11, 10) wieder gelöscht"}));
 }

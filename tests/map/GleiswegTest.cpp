@@ -27,14 +27,14 @@ struct Fall {
 };
 
 Zeilen Bauen(Spielzustand& s, int werkzeug, Feld p) {
-    Meldungen ll;
+    Meldungen ListLauf;
     Gleisbau bau;
     bau.WerkzeugWählen(werkzeug - 1);
-    bau.Bauauftrag(s, ll, p.x, p.y);
+    bau.Bauauftrag(s, ListLauf, p.x, p.y);
     EXPECT_EQ(bau.Tiefe(), 0);
     EXPECT_EQ(bau.Schritte(), 0);
     EXPECT_EQ(bau.Werkzeug(), werkzeug) << "the chosen tool is in force again after the order";
-    return ll.Alle();
+    return ListLauf.Alle();
 }
 
 const Feld P{10, 10};

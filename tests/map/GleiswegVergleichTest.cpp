@@ -58,15 +58,15 @@ Gelegt Zerlegt(const std::string& zeile) {
 }
 
 std::vector<Gelegt> Bauen(Spielzustand& s, int werkzeug, int x, int y) {
-    Meldungen ll;
+    Meldungen ListLauf;
     Gleisbau bau;
     bau.WerkzeugWählen(werkzeug - 1);
-    bau.Bauauftrag(s, ll, x, y);
+    bau.Bauauftrag(s, ListLauf, x, y);
     EXPECT_EQ(bau.Tiefe(), 0);
     EXPECT_EQ(bau.Schritte(), 0);
     EXPECT_EQ(bau.Werkzeug(), werkzeug);
     std::vector<Gelegt> gelegt;
-    for (const std::string& z : ll.Alle()) gelegt.push_back(Zerlegt(z));
+    for (const std::string& z : ListLauf.Alle()) gelegt.push_back(Zerlegt(z));
     return gelegt;
 }
 

@@ -61,8 +61,8 @@ TEST(Rekrutierung, EachUnitTakesItsWorkerWithHisLabourAndItsGoods) {
     for (const Fall& f : fälle) {
         Spielzustand s = Reich();
         const Spielzustand vorher = s;
-        Meldungen ll;
-        const Rekrutierung r = Rekrutieren(s, f.typ, 2, 0, ll);
+        Meldungen ListLauf;
+        const Rekrutierung r = Rekrutieren(s, f.typ, 2, 0, ListLauf);
         EXPECT_EQ(r.wert, 2);
         EXPECT_EQ(s.Einheitenausbildung[f.typ], 2);
         const Verbrauch& e = f.einer;
@@ -70,9 +70,9 @@ TEST(Rekrutierung, EachUnitTakesItsWorkerWithHisLabourAndItsGoods) {
                   (Verbrauch{2 * e.ungelernte, 2 * e.fach, 2 * e.meister, 2 * e.arbeitskräfte, 2 * e.waffen,
                              2 * e.pferde, 2 * e.geld, 0, 0}))
             << f.zeile;
-        EXPECT_EQ(ll.Alle(), std::vector<std::string>{f.zeile});
+        EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{f.zeile});
         // Back to 0 gives everything back.
-        Rekrutieren(s, f.typ, 0, 2, ll);
+        Rekrutieren(s, f.typ, 0, 2, ListLauf);
         EXPECT_TRUE(s == vorher) << f.zeile;
     }
 }
@@ -110,14 +110,14 @@ TEST(Rekrutierung, ShortInputsLowerTheOrderAndShowTheirLines) {
         s.Geld = f.geld;
         s.Einheitenausbildung[f.typ] = f.gebucht;
         const Spielzustand vorher = s;
-        Meldungen ll;
-        const Rekrutierung r = Rekrutieren(s, f.typ, f.wunsch, f.gebucht, ll);
+        Meldungen ListLauf;
+        const Rekrutierung r = Rekrutieren(s, f.typ, f.wunsch, f.gebucht, ListLauf);
         EXPECT_EQ(r.wert, f.wert) << f.name;
         EXPECT_EQ(r.arbeiter, f.arbeiter) << f.name;
         EXPECT_EQ(r.waffen, f.lWaffen) << f.name;
         EXPECT_EQ(r.pferde, f.lPferde) << f.name;
         EXPECT_EQ(r.geld, f.lGeld) << f.name;
-        EXPECT_EQ(ll.Anzahl(), f.wert == f.gebucht ? 0u : 1u) << f.name;
+        EXPECT_EQ(ListLauf.Anzahl(), f.wert == f.gebucht ? 0u : 1u) << f.name;
         if (f.wert == f.gebucht) {
             EXPECT_TRUE(s == vorher) << f.name << ": nothing taken";
         }
@@ -129,11 +129,11 @@ TEST(Rekrutierung, AMoveDownRefundsAlsoInDebt) {
     s.Einheitenausbildung[E::Grenadiere] = 2;
     s.Geld = -3000;
     const Spielzustand vorher = s;
-    Meldungen ll;
-    const Rekrutierung r = Rekrutieren(s, E::Grenadiere, 1, 2, ll);
+    Meldungen ListLauf;
+    const Rekrutierung r = Rekrutieren(s, E::Grenadiere, 1, 2, ListLauf);
     EXPECT_EQ(r.wert, 1);
     EXPECT_EQ(Differenz(vorher, s), (Verbrauch{0, 0, -1, -4, -2, 0, -5000, 0, 0}));
-    EXPECT_EQ(ll.Alle(), std::vector<std::string>{"Grenadiere-Ausbildung: 1"});
+    EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{"Grenadiere-Ausbildung: 1"});
 }
 
 TEST(Schiffsbau, EachShipTakesItsGoodsAndNoMoneyOrLabour) {
@@ -152,13 +152,13 @@ TEST(Schiffsbau, EachShipTakesItsGoodsAndNoMoneyOrLabour) {
     for (const Fall& f : fälle) {
         Spielzustand s = Reich();
         const Spielzustand vorher = s;
-        Meldungen ll;
-        EXPECT_EQ(SchiffeBauen(s, f.typ, 2, 0, ll).wert, 2);
+        Meldungen ListLauf;
+        EXPECT_EQ(SchiffeBauen(s, f.typ, 2, 0, ListLauf).wert, 2);
         EXPECT_EQ(s.Schiffbau[f.typ], 2);
         EXPECT_EQ(Differenz(vorher, s),
                   (Verbrauch{0, 0, 0, 0, 2 * f.waffen, 0, 0, 2 * f.stoff, 2 * f.bauholz}))
             << f.zeile;
-        EXPECT_EQ(ll.Alle(), std::vector<std::string>{f.zeile});
+        EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{f.zeile});
     }
 }
 
@@ -183,13 +183,13 @@ TEST(Schiffsbau, ShortGoodsLowerTheOrderAndShowTheirLines) {
         s.Lagerbestand[Ware::Bauholz] = f.bauholz;
         s.Lagerbestand[Ware::Waffen] = f.waffen;
         s.Schiffbau[f.typ] = f.gebucht;
-        Meldungen ll;
-        const Schiffsbestellung b = SchiffeBauen(s, f.typ, f.wunsch, f.gebucht, ll);
+        Meldungen ListLauf;
+        const Schiffsbestellung b = SchiffeBauen(s, f.typ, f.wunsch, f.gebucht, ListLauf);
         EXPECT_EQ(b.wert, f.wert) << f.name;
         EXPECT_EQ(b.stoff, f.lStoff) << f.name;
         EXPECT_EQ(b.bauholz, f.lBauholz) << f.name;
         EXPECT_EQ(b.waffen, f.lWaffen) << f.name;
-        EXPECT_EQ(ll.Anzahl(), f.wert == f.gebucht ? 0u : 1u) << f.name;
+        EXPECT_EQ(ListLauf.Anzahl(), f.wert == f.gebucht ? 0u : 1u) << f.name;
         const Schiffsart& art = SchiffsartVon(f.typ);
         EXPECT_EQ(s.Lagerbestand[Ware::Stoff], f.stoff - (f.wert - f.gebucht) * art.stoff) << f.name;
     }
@@ -199,8 +199,8 @@ TEST(Schiffsbau, MovingDownGivesTheGoodsBack) {
     Spielzustand s = Reich();
     s.Schiffbau[S::Fregatten] = 3;
     const Spielzustand vorher = s;
-    Meldungen ll;
-    SchiffeBauen(s, S::Fregatten, 1, 3, ll);
+    Meldungen ListLauf;
+    SchiffeBauen(s, S::Fregatten, 1, 3, ListLauf);
     EXPECT_EQ(Differenz(vorher, s), (Verbrauch{0, 0, 0, 0, -4, 0, 0, -4, -10}));
-    EXPECT_EQ(ll.Alle(), std::vector<std::string>{"Fregatten-Produktion: 1"});
+    EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{"Fregatten-Produktion: 1"});
 }

@@ -16,7 +16,7 @@ constexpr double AngreiferVerliert = 0.25, VerteidigerVerliert = 0.75; // the ti
 
 struct Schlachtfeld {
     Spielzustand s = NeuesTestspiel();
-    Meldungen ll;
+    Meldungen ListLauf;
     plattform::ZufallSkript z{};
 
     Schlachtfeld() {
@@ -27,7 +27,7 @@ struct Schlachtfeld {
     }
     Schlachtbericht<Landschlachtergebnis> Kampf(int erste, int zweite, std::initializer_list<double> würfe) {
         for (double w : würfe) z.Dazu(w);
-        auto bericht = LandschlachtVorbereiten(s, z, ll, erste, zweite);
+        auto bericht = LandschlachtVorbereiten(s, z, ListLauf, erste, zweite);
         EXPECT_EQ(z.Übrig(), 0u) << "every scripted draw taken";
         return bericht;
     }
@@ -49,8 +49,8 @@ TEST(Landschlacht, EqualStrengthsDrawTheLoser) {
         EXPECT_EQ(Ausgangstext(b.Gefochten->AngreiferGewonnen), angreiferGewinnt ? "gewonnen!" : "verloren!");
         EXPECT_EQ(f.s.Einheiten[Einheitentyp::Plänkler], 0);
         EXPECT_EQ((f.s.Feindeinheiten[Einheitentyp::Plänkler][Feind::Schwarz]), 0);
-        EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Eigene: Plänkler-Verlust: 1",
-                                                         "Feind (schwarz): Plänkler-Verlust: 1"}));
+        EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Eigene: Plänkler-Verlust: 1",
+                                                               "Feind (schwarz): Plänkler-Verlust: 1"}));
         EXPECT_EQ(f.s.MilitärschlachtenGewonnen, angreiferGewinnt ? 1 : 0);
         EXPECT_EQ(f.s.MilitärschlachtenVerloren, angreiferGewinnt ? 0 : 1);
         EXPECT_EQ(f.s.FeindMilitärschlachtenGewonnen[Feind::Schwarz], angreiferGewinnt ? 0 : 1);
@@ -82,7 +82,7 @@ TEST(Landschlacht, WinnerLossesDrawByDraw) {
     EXPECT_EQ(f.s.Einheiten[Einheitentyp::Artillerie], 6);
     EXPECT_EQ(f.s.Einheitenverlust[Einheitentyp::Artillerie], 4);
     EXPECT_EQ((f.s.FeindEinheitenverlust[Einheitentyp::Grenadiere][Feind::Rot]), 10);
-    EXPECT_EQ(f.ll.Alle(),
+    EXPECT_EQ(f.ListLauf.Alle(),
               (std::vector<std::string>{"Eigene: Plänkler-Verlust: 1", "Eigene: Artillerie-Verlust: 4",
                                         "Feind (rot): Grenadiere-Verlust: 10"}));
 }
@@ -103,7 +103,7 @@ TEST(Landschlacht, WeakLoserCostsNothing) {
     f.s.Feindeinheiten[Einheitentyp::Pioniere][Feind::Violett] = 1;
     f.Kampf(0, 2, {Typ(Einheitentyp::Husaren)});
     EXPECT_EQ(f.s.Einheiten[Einheitentyp::Husaren], 10);
-    EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Feind (violett): Pioniere-Verlust: 1"}));
+    EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Feind (violett): Pioniere-Verlust: 1"}));
 }
 
 TEST(Landschlacht, PioniereWeighLittleInDefence) {
@@ -121,8 +121,8 @@ TEST(Landschlacht, PioniereWeighLittleInDefence) {
     EXPECT_EQ(Landseitenname(b.Gefochten->Angreifer), "Einheiten des Feindes (schwarz)");
     EXPECT_EQ(Landseitenname(b.Gefochten->Verteidiger), "Ihre Einheiten");
     EXPECT_EQ(f.s.Einheiten[Einheitentyp::Pioniere], 1);
-    EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Feind (schwarz): Plänkler-Verlust: 5",
-                                                     "Eigene: Pioniere-Verlust: 9"}));
+    EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Feind (schwarz): Plänkler-Verlust: 5",
+                                                           "Eigene: Pioniere-Verlust: 9"}));
     // In attack a Pionier weighs 104.
     EXPECT_EQ(KampfkraftAngriff(Einheitentyp::Pioniere), 104);
     EXPECT_EQ(KampfkraftAngriff(Einheitentyp::Saboteure), 175);
@@ -193,7 +193,7 @@ TEST(Landschlacht, BattleBetweenTwoEnemies) {
     const auto b = f.Kampf(2, 4, {Typ(Einheitentyp::Husaren)}); // 33 \ 38 = 0
     ASSERT_TRUE(b.Gefochten);
     EXPECT_EQ(Landseitenname(2), "Einheiten des Feindes (violett)");
-    EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Feind (orange): Plänkler-Verlust: 1"}));
+    EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Feind (orange): Plänkler-Verlust: 1"}));
     EXPECT_EQ(f.s.Einheiten, vorher.Einheiten);
     EXPECT_EQ(f.s.Ordnungseinheiten, vorher.Ordnungseinheiten);
     EXPECT_EQ(f.s.MilitärschlachtenGewonnen + f.s.MilitärschlachtenVerloren, 0);

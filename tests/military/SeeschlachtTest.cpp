@@ -18,7 +18,7 @@ constexpr double AngreiferVerliert = 0.25, VerteidigerVerliert = 0.75; // the ti
 
 struct Seegebiet {
     Spielzustand s = NeuesTestspiel();
-    Meldungen ll;
+    Meldungen ListLauf;
     plattform::ZufallSkript z{};
 
     Seegebiet() {
@@ -30,7 +30,7 @@ struct Seegebiet {
     int32_t& Eigene(K t) { return s.Schiffe[SchiffstypVon(t)]; }
     Schlachtbericht<Seeschlachtergebnis> Kampf(int erste, int zweite, std::initializer_list<double> würfe) {
         for (double w : würfe) z.Dazu(w);
-        auto bericht = SeeschlachtVorbereiten(s, z, ll, erste, zweite);
+        auto bericht = SeeschlachtVorbereiten(s, z, ListLauf, erste, zweite);
         EXPECT_EQ(z.Übrig(), 0u) << "every scripted draw taken";
         return bericht;
     }
@@ -66,7 +66,7 @@ TEST(Seeschlacht, WorkedExample) {
         EXPECT_EQ(f.Eigene(K::Fregatten), 10 - fall.fregattenVerlust) << fall.name;
         EXPECT_EQ((f.s.Feindschiffe[K::Linienschiffe][Feind::Rot]), 0) << fall.name;
         EXPECT_EQ((f.s.FeindSchiffsverlust[K::Linienschiffe][Feind::Rot]), 7) << fall.name;
-        EXPECT_EQ(f.ll.Alle().back(), "Feind (rot): Linienschiffe-Verlust: 7") << fall.name;
+        EXPECT_EQ(f.ListLauf.Alle().back(), "Feind (rot): Linienschiffe-Verlust: 7") << fall.name;
     }
 }
 
@@ -84,8 +84,8 @@ TEST(Seeschlacht, TieAndCounters) {
         EXPECT_EQ(f.s.SchiffsschlachtenVerloren, angreiferGewinnt ? 0 : 1);
         EXPECT_EQ(f.s.FeindSchiffsschlachtenVerloren[Feind::Schwarz], angreiferGewinnt ? 1 : 0);
         EXPECT_EQ(f.s.Schiffsverlust[K::Fregatten], 1);
-        EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Eigene: Fregatten-Verlust: 1",
-                                                         "Feind (schwarz): Fregatten-Verlust: 1"}));
+        EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Eigene: Fregatten-Verlust: 1",
+                                                               "Feind (schwarz): Fregatten-Verlust: 1"}));
         EXPECT_EQ(Seeseitenname(0), "Ihre Schiffe");
         EXPECT_EQ(Seeseitenname(1), "Schiffe des Feindes (schwarz)");
     }
@@ -152,7 +152,7 @@ TEST(Seeschlacht, TwoEnemies) {
     f.s.Feindschiffe[K::Kaperschiffe][Feind::Violett] = 1;
     const auto b = f.Kampf(1, 2, {Typ(K::Panzerkreuzer)}); // 70 \ 144 = 0
     ASSERT_TRUE(b.Gefochten);
-    EXPECT_EQ(f.ll.Alle(), (std::vector<std::string>{"Feind (violett): Kaperschiffe-Verlust: 1"}));
+    EXPECT_EQ(f.ListLauf.Alle(), (std::vector<std::string>{"Feind (violett): Kaperschiffe-Verlust: 1"}));
     EXPECT_EQ(f.Eigene(K::Fregatten), 5);
     EXPECT_EQ(f.s.SchiffsschlachtenGewonnen + f.s.SchiffsschlachtenVerloren, 0);
     EXPECT_EQ(f.s.KampfverlaufSchiffe[0][1], 1);

@@ -96,8 +96,8 @@ TEST_F(Statistikfenstertest, ABattleBetweenTwoEnemiesShowsForBothOnceChosenAnew)
 
     // Schwarz attacks rot and loses its Plänkler; rot's budget of one Plänkler costs it one.
     plattform::ZufallSkript z{(0 + 0.5) / 24, (3 + 0.5) / 24};
-    Meldungen ll;
-    ASSERT_TRUE(LandschlachtVorbereiten(s, z, ll, 1, 3).Gefochten);
+    Meldungen ListLauf;
+    ASSERT_TRUE(LandschlachtVorbereiten(s, z, ListLauf, 1, 3).Gefochten);
     EXPECT_EQ(f->lblVM->text(), "0") << "the window stays as it was";
 
     Wählen(*f, 1);

@@ -123,15 +123,15 @@ TEST(Ordnung, ASliderIsCappedAtTheNeedAndTellsWhatIsStillMissing) {
         Spielzustand s = MitOrdnungsbedarf(f.bedarf);
         s.Ordnungseinheiten[E::Plänkler] = f.andere;
         s.Ordnungseinheiten[E::Husaren] = f.vorher;
-        Meldungen ll;
-        const Zuweisung z = OrdnungZuweisen(s, E::Husaren, f.wunsch, ll);
+        Meldungen ListLauf;
+        const Zuweisung z = OrdnungZuweisen(s, E::Husaren, f.wunsch, ListLauf);
         EXPECT_EQ(z.wert, f.wert) << f.name;
         EXPECT_EQ(s.Ordnungseinheiten[E::Husaren], f.wert) << f.name;
         EXPECT_EQ(s.Ordnungseinheiten[E::Plänkler], f.andere) << f.name << ": no other type changes";
         EXPECT_EQ(z.stand.bedarf, f.bedarf) << f.name;
         EXPECT_EQ(z.stand.vorhanden, f.andere + f.wert) << f.name;
         EXPECT_EQ(z.stand.NochNötig(), f.nochNötig) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
     }
 }
 
@@ -191,11 +191,11 @@ TEST(Geleit, ASliderIsCappedAtTheNeed) {
         Spielzustand s = MitGeleitbedarf(4);
         s.Geleitschiffe[K::Linienschiffe] = f.linienschiffe;
         s.Geleitschiffe[K::Fregatten] = f.vorher;
-        Meldungen ll;
-        const Zuweisung z = GeleitZuweisen(s, K::Fregatten, f.wunsch, ll);
+        Meldungen ListLauf;
+        const Zuweisung z = GeleitZuweisen(s, K::Fregatten, f.wunsch, ListLauf);
         EXPECT_EQ(z.wert, f.wert) << f.name;
         EXPECT_EQ(s.Geleitschiffe[K::Fregatten], f.wert) << f.name;
         EXPECT_EQ(z.stand, (Bedarfsstand{4, f.linienschiffe + f.wert})) << f.name;
-        EXPECT_EQ(ll.Alle(), f.zeilen) << f.name;
+        EXPECT_EQ(ListLauf.Alle(), f.zeilen) << f.name;
     }
 }

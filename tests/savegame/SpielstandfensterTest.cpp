@@ -313,7 +313,7 @@ Arbeitslisten AndereListen(const Spielzustand& s) {
 }
 
 bool GleichesBild(const QLabel* l, int id) {
-    return l->pixmap().toImage() == Containerbild(id).toImage();
+    return l->pixmap().toImage() == forms::Containerbild(id).toImage();
 }
 
 TEST_F(Spielstandfenster,

@@ -90,11 +90,11 @@ TEST_P(Auflösen27, ThreeOfTheRowGo) {
     NahrungsbedarfBerechnen(erwartet);
 
     EXPECT_EQ(AuflösbareAnzahl(s, f.kennung), 5);
-    Meldungen ll;
-    EXPECT_EQ(Auflösen(s, ll, f.kennung, 3), Auflösung::Aufgelöst);
+    Meldungen ListLauf;
+    EXPECT_EQ(Auflösen(s, ListLauf, f.kennung, 3), Auflösung::Aufgelöst);
     NachAuflösung(s);
     EXPECT_EQ(s, erwartet);
-    EXPECT_EQ(ll.Alle(), std::vector<std::string>{f.zeile});
+    EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{f.zeile});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,11 +144,11 @@ TEST(Auflösen, WorkersNeedTheirLabourUnitsLeft) {
     Spielzustand s = Bestand();
     s.VerfügbareArbeitskräfte = 10;
     const Spielzustand vorher = s;
-    Meldungen ll;
-    EXPECT_EQ(Auflösen(s, ll, "I3", 3), Auflösung::ZuWenigArbeitskräfte); // 12 units
+    Meldungen ListLauf;
+    EXPECT_EQ(Auflösen(s, ListLauf, "I3", 3), Auflösung::ZuWenigArbeitskräfte); // 12 units
     EXPECT_EQ(s, vorher);
-    EXPECT_TRUE(ll.Leer());
-    EXPECT_EQ(Auflösen(s, ll, "I3", 2), Auflösung::Aufgelöst);
+    EXPECT_TRUE(ListLauf.Leer());
+    EXPECT_EQ(Auflösen(s, ListLauf, "I3", 2), Auflösung::Aufgelöst);
     EXPECT_EQ(s.VerfügbareArbeitskräfte, 2);
     EXPECT_EQ(s.Arbeiter[Ausbildungsstufe::Meister], 3);
 }
@@ -157,22 +157,22 @@ TEST(Auflösen, NothingForZeroOrForWhatIsNoCode) {
     Spielzustand s = Bestand();
     s.Einheiten[T::Husaren] = -2; // a damaged save
     const Spielzustand vorher = s;
-    Meldungen ll;
-    EXPECT_EQ(Auflösen(s, ll, "G0", 0), Auflösung::Nichts);
+    Meldungen ListLauf;
+    EXPECT_EQ(Auflösen(s, ListLauf, "G0", 0), Auflösung::Nichts);
     for (const char* k : {"G1", "G01", "g0", "G 0", " G0", "S2", "U11", "I0", "I4", "X0", "G", ""}) {
         EXPECT_EQ(AuflösbareAnzahl(s, k), 0) << k;
-        EXPECT_EQ(Auflösen(s, ll, k, 1), Auflösung::Nichts) << k;
+        EXPECT_EQ(Auflösen(s, ListLauf, k, 1), Auflösung::Nichts) << k;
     }
     EXPECT_EQ(AuflösbareAnzahl(s, "G12"), 0);
-    EXPECT_EQ(Auflösen(s, ll, "G12", 1), Auflösung::Nichts);
+    EXPECT_EQ(Auflösen(s, ListLauf, "G12", 1), Auflösung::Nichts);
     EXPECT_EQ(s, vorher);
-    EXPECT_TRUE(ll.Leer());
+    EXPECT_TRUE(ListLauf.Leer());
 }
 
 TEST(Auflösen, AssignedUnitsGoFirst) {
     Spielzustand s = Bestand();
-    Meldungen ll;
-    Auflösen(s, ll, "G0", 1);
+    Meldungen ListLauf;
+    Auflösen(s, ListLauf, "G0", 1);
     NachAuflösung(s);
     EXPECT_EQ(s.Einheiten[T::Plänkler], 4);
     EXPECT_EQ(s.Ordnungseinheiten[T::Plänkler], 1);
@@ -181,8 +181,8 @@ TEST(Auflösen, AssignedUnitsGoFirst) {
 TEST(Auflösen, AnUprisingsZeroLimitsStayForTheirTurn) {
     Spielzustand s = Bestand();
     s.TransportLimit.Füllen(0);
-    Meldungen ll;
-    Auflösen(s, ll, "U9", 1);
+    Meldungen ListLauf;
+    Auflösen(s, ListLauf, "U9", 1);
     EXPECT_EQ(s.TransportLimit[A::Unterholz], 0);
     EXPECT_EQ(s.TransportLimit[A::Wald], 0);
 }
@@ -190,11 +190,11 @@ TEST(Auflösen, AnUprisingsZeroLimitsStayForTheirTurn) {
 TEST(Auflösen, TheFoodNeedIsTheTurnEndsOwn) {
     for (const char* k : {"U0", "U3", "U9", "I2"}) {
         Spielzustand s = Bestand();
-        Meldungen ll;
-        Auflösen(s, ll, k, 4);
+        Meldungen ListLauf;
+        Auflösen(s, ListLauf, k, 4);
         NachAuflösung(s);
         Spielzustand rundenende = s;
-        NahrungVerteilen(rundenende, ll);
+        NahrungVerteilen(rundenende, ListLauf);
         EXPECT_EQ(s.Nahrungsbedarf, rundenende.Nahrungsbedarf) << k;
     }
 }

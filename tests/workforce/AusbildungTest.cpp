@@ -63,12 +63,12 @@ TEST_P(Universität, TheAnglersSliderMoves) {
     Spielzustand s = Neuspiel();
     Setzen(s, Ausbildungsstufe::Meister, f.vorher);
     s.Rohstoffarbeiterausbildung[Arbeitergruppe::Angler] = f.gebucht;
-    Meldungen ll;
-    const plattform::Abstufung a = RohstoffarbeiterAusbilden(s, ll, Angler, f.wunsch, f.gebucht);
+    Meldungen ListLauf;
+    const plattform::Abstufung a = RohstoffarbeiterAusbilden(s, ListLauf, Angler, f.wunsch, f.gebucht);
     EXPECT_EQ(a.wert, f.wert);
     EXPECT_EQ(s.Rohstoffarbeiterausbildung[Arbeitergruppe::Angler], f.wert);
     EXPECT_EQ(Linien(a), f.linien);
-    EXPECT_EQ(ll.Alle(), f.zeilen);
+    EXPECT_EQ(ListLauf.Alle(), f.zeilen);
     EXPECT_EQ(Lesen(s, Ausbildungsstufe::Meister), f.nachher);
 }
 
@@ -152,17 +152,17 @@ TEST(Universität, EachGroupPaysItsPriceAndNamesItsLine) {
     for (size_t i = 0; i < std::size(preise); ++i) {
         Spielzustand s = Neuspiel();
         Setzen(s, Ausbildungsstufe::Meister, Genug);
-        Meldungen ll;
-        RohstoffarbeiterAusbilden(s, ll, Studiengänge[i], 1, 0);
+        Meldungen ListLauf;
+        RohstoffarbeiterAusbilden(s, ListLauf, Studiengänge[i], 1, 0);
         EXPECT_EQ(s.Geld, Genug.geld - preise[i]) << Studiengänge[i].Knopf;
         EXPECT_EQ(s.Rohstoffarbeiterausbildung[Studiengänge[i].Gruppe], 1);
     }
     Spielzustand s = Neuspiel();
-    Meldungen ll;
-    RohstoffarbeiterAusbilden(s, ll, Studiengänge[6], 1, 0);
-    RohstoffarbeiterAusbilden(s, ll, Studiengänge[10], 1, 0);
-    EXPECT_EQ(ll.Alle(), (std::vector<std::string>{"Viehzüchter (Wollproduktion)-Ausbildung: 1",
-                                                   "PferdeZüchter-Ausbildung: 1"}));
+    Meldungen ListLauf;
+    RohstoffarbeiterAusbilden(s, ListLauf, Studiengänge[6], 1, 0);
+    RohstoffarbeiterAusbilden(s, ListLauf, Studiengänge[10], 1, 0);
+    EXPECT_EQ(ListLauf.Alle(), (std::vector<std::string>{"Viehzüchter (Wollproduktion)-Ausbildung: 1",
+                                                         "PferdeZüchter-Ausbildung: 1"}));
 }
 
 struct Schulfall {
@@ -183,12 +183,12 @@ TEST_P(Berufsschule, ASliderMoves) {
     Spielzustand s = Neuspiel();
     Setzen(s, l.Vorstufe, f.vorher);
     s.Arbeiterausbildung[l.Ziel] = f.gebucht;
-    Meldungen ll;
-    const plattform::Abstufung a = ArbeiterAusbilden(s, ll, l, f.wunsch, f.gebucht);
+    Meldungen ListLauf;
+    const plattform::Abstufung a = ArbeiterAusbilden(s, ListLauf, l, f.wunsch, f.gebucht);
     EXPECT_EQ(a.wert, f.wert);
     EXPECT_EQ(s.Arbeiterausbildung[l.Ziel], f.wert);
     EXPECT_EQ(Linien(a), f.linien);
-    EXPECT_EQ(ll.Alle(), f.zeilen);
+    EXPECT_EQ(ListLauf.Alle(), f.zeilen);
     EXPECT_EQ(Lesen(s, l.Vorstufe), f.nachher);
 }
 

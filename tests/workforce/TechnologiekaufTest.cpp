@@ -53,18 +53,18 @@ TEST(Technologien, OfferedFromTheirTurnOn) {
 TEST(Technologien, APriceEqualToTheMoneyIsPaidOneMoreIsRefused) {
     Spielzustand s = Spiel(14);
     s.Geld = 15000;
-    Meldungen ll;
-    EXPECT_EQ(TechnologieKaufen(s, ll, Technologie::BaumwollEntkörner), Kauf::Gekauft);
+    Meldungen ListLauf;
+    EXPECT_EQ(TechnologieKaufen(s, ListLauf, Technologie::BaumwollEntkörner), Kauf::Gekauft);
     EXPECT_EQ(s.Geld, 0);
     EXPECT_EQ(s.Kaufrunde[Technologie::BaumwollEntkörner], 14);
-    EXPECT_EQ(ll.Alle(), std::vector<std::string>{"Technologie \"Baumwoll-Entkörner\" erworben"});
+    EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{"Technologie \"Baumwoll-Entkörner\" erworben"});
 
     Spielzustand arm = Spiel(14);
     arm.Geld = 9999;
     const Spielzustand vorher = arm;
-    EXPECT_EQ(TechnologieKaufen(arm, ll, Technologie::Sähmaschine), Kauf::ZuWenigGeld);
+    EXPECT_EQ(TechnologieKaufen(arm, ListLauf, Technologie::Sähmaschine), Kauf::ZuWenigGeld);
     EXPECT_EQ(arm, vorher);
-    EXPECT_EQ(ll.Anzahl(), 1u);
+    EXPECT_EQ(ListLauf.Anzahl(), 1u);
 }
 
 TEST(Technologien, ABoughtOrNotYetOfferedOneChangesNothing) {
@@ -72,14 +72,14 @@ TEST(Technologien, ABoughtOrNotYetOfferedOneChangesNothing) {
     Spielzustand gekauft = Spiel(30);
     gekauft.Kaufrunde[Technologie::Sähmaschine] = 9;
     Spielzustand früh = Spiel(21);
-    Meldungen ll;
+    Meldungen ListLauf;
     for (auto [s, t] :
          {std::pair{&gekauft, Technologie::Sähmaschine}, std::pair{&früh, Technologie::Klipper}}) {
         const Spielzustand vorher = *s;
-        EXPECT_EQ(TechnologieKaufen(*s, ll, t), Kauf::NichtAngeboten);
+        EXPECT_EQ(TechnologieKaufen(*s, ListLauf, t), Kauf::NichtAngeboten);
         EXPECT_EQ(*s, vorher);
     }
-    EXPECT_TRUE(ll.Leer());
+    EXPECT_TRUE(ListLauf.Leer());
 }
 
 TEST(Technologien, EachPurchaseRaisesItsLevelsAndLimitsAtOnce) {
@@ -118,10 +118,10 @@ TEST(Technologien, EachPurchaseRaisesItsLevelsAndLimitsAtOnce) {
         erwartet.KlipperErlaubt = f.t == Technologie::Klipper ? 1 : 0;
         erwartet.Geld -= AngebotVon(f.t).Preis;
         erwartet.Kaufrunde[f.t] = 40;
-        Meldungen ll;
-        TechnologieKaufen(s, ll, f.t);
+        Meldungen ListLauf;
+        TechnologieKaufen(s, ListLauf, f.t);
         EXPECT_EQ(s, erwartet) << f.zeile;
-        EXPECT_EQ(ll.Alle(), std::vector<std::string>{f.zeile});
+        EXPECT_EQ(ListLauf.Alle(), std::vector<std::string>{f.zeile});
     }
 }
 
@@ -133,8 +133,8 @@ TEST(Technologien, KantholzstempelWithFourNoneAndTwoMiners) {
     s.TransportLimit[A::Kohlevorkommen] = 4;
     s.TransportLimit[A::Eisenvorkommen] = 0;
     s.TransportLimit[A::Goldvorkommen] = 2;
-    Meldungen ll;
-    TechnologieKaufen(s, ll, Technologie::Kantholzstempel);
+    Meldungen ListLauf;
+    TechnologieKaufen(s, ListLauf, Technologie::Kantholzstempel);
     EXPECT_EQ(s.Entwicklungsstufe[E::Kohle], 3);
     EXPECT_EQ(s.Entwicklungsstufe[E::Eisen], 3);
     EXPECT_EQ(s.Entwicklungsstufe[E::Gold], 3);
@@ -148,8 +148,8 @@ TEST(Technologien, TheForestGrowsTheUndergrowthDoesNot) {
     s.Rohstoffarbeiter[G::Förster] = 5;
     s.TransportLimit[A::Unterholz] = 5;
     s.TransportLimit[A::Wald] = 5;
-    Meldungen ll;
-    TechnologieKaufen(s, ll, Technologie::GusseiserneBrücke);
+    Meldungen ListLauf;
+    TechnologieKaufen(s, ListLauf, Technologie::GusseiserneBrücke);
     EXPECT_EQ(s.TransportLimit[A::Wald], 10);
     EXPECT_EQ(s.TransportLimit[A::Unterholz], 5);
 }
@@ -157,8 +157,8 @@ TEST(Technologien, TheForestGrowsTheUndergrowthDoesNot) {
 TEST(Technologien, AnUprisingsZeroLimitsStayForTheirTurn) {
     Spielzustand s = Spiel(24);
     s.TransportLimit.Füllen(0);
-    Meldungen ll;
-    TechnologieKaufen(s, ll, Technologie::Futtergräser);
+    Meldungen ListLauf;
+    TechnologieKaufen(s, ListLauf, Technologie::Futtergräser);
     EXPECT_EQ(s.Entwicklungsstufe[E::Wolle], 2);
     EXPECT_EQ(s.TransportLimit[A::FruchtbaresHügelland], 0);
     EXPECT_EQ(s.TransportLimit[A::OffenesGrasland], 0);

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     std::ofstream aus(argv[1], std::ios::trunc);
     aus << "Stil " << QApplication::style()->name().toStdString() << '\n';
     for (const char* text : Beschriftungsproben)
-        aus << Beschriftungsbreite(*Beschriftung(&fenster, QString::fromUtf8(text), 0, 0, 6000, 255)) << ' '
-            << text << '\n';
+        aus << Beschriftungsbreite(*forms::Beschriftung(&fenster, QString::fromUtf8(text), 0, 0, 6000, 255))
+            << ' ' << text << '\n';
     if (!aus) {
         std::fprintf(stderr, "beschriftungen_messen: %s kann nicht geschrieben werden\n", argv[1]);
         return 1;

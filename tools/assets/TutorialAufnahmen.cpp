@@ -65,7 +65,7 @@ QImage Nebeneinander(const QImage& a, const QImage& b) {
 // The splash and the closing window tick off their steps with picture 66.
 void Haken(Schrittliste& liste, int bis) {
     for (int i = 1; i <= bis; ++i) {
-        liste.Image[i]->setPixmap(Containerbild(66));
+        liste.Image[i]->setPixmap(forms::Containerbild(66));
         liste.Image[i]->show();
     }
 }
