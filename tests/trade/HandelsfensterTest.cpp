@@ -60,6 +60,18 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(), wiederholt);
         QApplication::sendEvent(w, &e);
     }
+    // The trade book in turn 8 with the statements of turns 2 and 5, opened to browse them.
+    static frmHandelsbuch* ZweiAbschlüsseBlättern() {
+        Spielzustand& s = spiel();
+        for (int32_t r : {2, 5}) {
+            s.Runde = r;
+            EintragAnhängen(Abschlusseintrag(s));
+        }
+        s.Runde = 8;
+        frmHandelsbuch* b = forms::Show<frmHandelsbuch>();
+        b->BrowsenEinrichten(true);
+        return b;
+    }
     plattform::Uhrzufall zufall{5};
 };
 
@@ -180,14 +192,7 @@ TEST_F(Handelsfenster, AbschlussWirdAufJedemWegAngehängtSolangeSpeichernAngekre
 }
 
 TEST_F(Handelsfenster, BlätternAnzeigenUndLöschen) {
-    Spielzustand& s = spiel();
-    for (int32_t r : {2, 5}) {
-        s.Runde = r;
-        EintragAnhängen(Abschlusseintrag(s));
-    }
-    s.Runde = 8;
-    frmHandelsbuch* b = forms::Show<frmHandelsbuch>();
-    b->BrowsenEinrichten(true);
+    frmHandelsbuch* b = ZweiAbschlüsseBlättern();
     EXPECT_FALSE(b->CheckSpeichern->isEnabled());
     b->cmdL->click();
     EXPECT_EQ(b->txtR->text(), "5");
@@ -227,14 +232,7 @@ TEST_F(Handelsfenster, BlätternAnzeigenUndLöschen) {
 }
 
 TEST_F(Handelsfenster, BlätternAusEinemZwanzigstelligenKasten) {
-    Spielzustand& s = spiel();
-    for (int32_t r : {2, 5}) {
-        s.Runde = r;
-        EintragAnhängen(Abschlusseintrag(s));
-    }
-    s.Runde = 8;
-    frmHandelsbuch* b = forms::Show<frmHandelsbuch>();
-    b->BrowsenEinrichten(true);
+    frmHandelsbuch* b = ZweiAbschlüsseBlättern();
     // Past either end a number steps as that end does: back from above to the newest record,
     // forward to the oldest.
     struct Fall {
