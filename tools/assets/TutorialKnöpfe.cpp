@@ -47,6 +47,18 @@ QPolygonF Dreieck(Zeichen z, QPointF mitte, double r) {
     }
 }
 
+// The frame of a face, a pixel lower when pressed.
+QRectF Rahmen(const QImage& bild, Zustand z) {
+    const double tief = z == Zustand::Gedrückt ? 1 : 0;
+    return QRectF(bild.rect()).adjusted(1.5, 1.5 + tief, -1.5, -1.5 + tief);
+}
+
+void RahmenZeichnen(QPainter& p, const QRectF& rahmen, const QBrush& füllung, const QColor& farbe) {
+    p.setBrush(füllung);
+    p.setPen(QPen(farbe, 2));
+    p.drawRoundedRect(rahmen, 6, 6);
+}
+
 // A button face: a rounded frame in the state's colour on black; pressed it sinks by a pixel and
 // lights up inside.
 QImage Knopf(int breiteTw, int höheTw, Zustand z, const QString& text, Zeichen zeichen, bool zeichenVorn) {
@@ -55,14 +67,11 @@ QImage Knopf(int breiteTw, int höheTw, Zustand z, const QString& text, Zeichen 
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor f = Farbe(z);
-    const double tief = z == Zustand::Gedrückt ? 1 : 0;
-    const QRectF rahmen = QRectF(bild.rect()).adjusted(1.5, 1.5 + tief, -1.5, -1.5 + tief);
+    const QRectF rahmen = Rahmen(bild, z);
     QLinearGradient verlauf(rahmen.topLeft(), rahmen.bottomLeft());
     verlauf.setColorAt(0, z == Zustand::Gedrückt ? QColor(0, 90, 0) : QColor(60, 60, 60));
     verlauf.setColorAt(1, z == Zustand::Gedrückt ? QColor(0, 30, 0) : QColor(10, 10, 10));
-    p.setBrush(verlauf);
-    p.setPen(QPen(f, 2));
-    p.drawRoundedRect(rahmen, 6, 6);
+    RahmenZeichnen(p, rahmen, verlauf, f);
 
     QFont schrift("Liberation Sans");
     schrift.setStyleHint(QFont::SansSerif);
@@ -99,11 +108,8 @@ QImage Pfeil(Zustand z, Zeichen richtung) {
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor f = Farbe(z);
-    const double tief = z == Zustand::Gedrückt ? 1 : 0;
-    const QRectF rahmen = QRectF(bild.rect()).adjusted(1.5, 1.5 + tief, -1.5, -1.5 + tief);
-    p.setBrush(z == Zustand::Gedrückt ? QColor(0, 60, 0) : QColor(25, 25, 25));
-    p.setPen(QPen(f, 2));
-    p.drawRoundedRect(rahmen, 6, 6);
+    const QRectF rahmen = Rahmen(bild, z);
+    RahmenZeichnen(p, rahmen, z == Zustand::Gedrückt ? QColor(0, 60, 0) : QColor(25, 25, 25), f);
     p.setPen(Qt::NoPen);
     p.setBrush(f);
     const double r = rahmen.width() * 0.32;
