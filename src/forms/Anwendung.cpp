@@ -10,9 +10,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QStyleFactory>
-#include <QTextEdit>
 
 namespace forms {
 
@@ -50,15 +48,18 @@ bool Anwendung::notify(QObject* empfänger, QEvent* ereignis) {
 
 namespace {
 
-// Held down, Enter would press a button or OK again with every repeat: the window it opens closes at
-// once and opens anew. A text editor of several lines keeps its repeated Enter.
-bool DrücktKnopf(const QKeyEvent& taste, QObject* empfänger) {
+// Held down, Enter would press a button again with every repeat: the window it opens closes at once
+// and opens anew. Esc would close one window after the other and then ask to leave the game. A text
+// box of several lines keeps its repeated Enter.
+bool DrücktKnopf(const QKeyEvent& taste, const QWidget* empfänger) {
     switch (taste.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return !qobject_cast<QTextEdit*>(empfänger) && !qobject_cast<QPlainTextEdit*>(empfänger);
+        return !NimmtZeilenumbruch(empfänger);
+    case Qt::Key_Escape:
+        return true;
     case Qt::Key_Space:
-        return qobject_cast<QAbstractButton*>(empfänger) != nullptr;
+        return qobject_cast<const QAbstractButton*>(empfänger) != nullptr;
     default:
         return false;
     }
@@ -80,12 +81,14 @@ bool Anwendung::Zustellen(QObject* empfänger, QEvent* ereignis) {
     }
     if (ereignis->type() == QEvent::KeyPress && empfänger->isWidgetType()) {
         const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+        auto* widget = static_cast<QWidget*>(empfänger);
         const bool wiederholt = Wiederholt(taste);
-        if (wiederholt && DrücktKnopf(taste, empfänger)) return true;
-        auto* fenster = qobject_cast<Form*>(static_cast<QWidget*>(empfänger)->window());
+        if (wiederholt && DrücktKnopf(taste, widget)) return true;
+        auto* fenster = qobject_cast<Form*>(widget->window());
         if (fenster && fenster->Geladen()) {
             const Taste t = Tastencode(taste);
             plattform::Zeitweise wiederholtZeigen(TasteWiederholt(), wiederholt);
+            if (fenster->Knopftaste(t.KeyCode)) return true;
             if (t.KeyCode != 0 && fenster->Form_KeyDown(t.KeyCode, t.Shift)) return true;
         }
     }

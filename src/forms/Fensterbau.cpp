@@ -2,7 +2,6 @@
 
 #include "forms/Form.h"
 #include "forms/Konventionen.h"
-#include "forms/Tasten.h"
 #include "platform/Zahlen.h"
 #include "resources/LumoDLL.h"
 
@@ -62,17 +61,6 @@ void SchriftEinpassen(QWidget* c, const QString& text) {
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > c->width() - 12)
         f.setPointSizeF(f.pointSizeF() - 1);
     c->setFont(f);
-}
-
-bool OKTaste(QWidget& fenster, int KeyCode, Schaltfläche* ok) {
-    if (KeyCode == vbKeyEscape) {
-        ok->click();
-        return true;
-    }
-    if (KeyCode != vbKeyReturn) return false;
-    auto* knopf = dynamic_cast<Schaltfläche*>(fenster.focusWidget());
-    (knopf && knopf->isEnabled() ? knopf : ok)->click();
-    return true;
 }
 
 void Zentrieren(Form& f) {

@@ -33,10 +33,6 @@ QFont Schrift(const char* name, double punkte, bool fett = false);
 // Makes the font of a control smaller, in whole points, until its one-line text fits its width.
 void SchriftEinpassen(QWidget* control, const QString& text);
 
-// A window whose OK button is its default and its cancel button: Esc presses OK, and so does Enter
-// unless another command button has the focus, which Enter then presses. True when the key is used.
-bool OKTaste(QWidget& fenster, int KeyCode, Schaltfläche* ok);
-
 // Puts the window in the middle of the screen.
 void Zentrieren(Form& f);
 

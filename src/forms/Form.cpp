@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace forms {
 
@@ -53,11 +54,33 @@ Form::Form(Rahmen rahmen) : QWidget(nullptr, Fensterart(rahmen)), fläche_(new F
 
 Form::~Form() = default;
 
-bool Form::Form_KeyDown(int KeyCode, int Shift) {
-    if ((KeyCode == vbKeyReturn || KeyCode == vbKeyEscape) && ok_) {
-        ok_();
+namespace {
+
+// A button pressed by a key, as the old runtime did: only while the player could click it.
+void Drücken(QAbstractButton* knopf) {
+    if (knopf->isEnabled() && knopf->isVisible()) knopf->click();
+}
+
+} // namespace
+
+bool Form::Knopftaste(int KeyCode) {
+    if (KeyCode == vbKeyEscape) {
+        if (!abbruch_) return false;
+        Drücken(abbruch_);
         return true;
     }
+    if (KeyCode != vbKeyReturn) return false;
+    QWidget* fokus = focusWidget();
+    if (auto* knopf = qobject_cast<QPushButton*>(fokus); knopf && knopf->isEnabled()) {
+        knopf->click();
+        return true;
+    }
+    if (NimmtZeilenumbruch(fokus) || !standard_) return false;
+    Drücken(standard_);
+    return true;
+}
+
+bool Form::Form_KeyDown(int KeyCode, int Shift) {
     if (KeyCode == vbKeyF1 && !Hilfethema().empty()) {
         plattform::HilfeZeigen(Hilfethema());
         return true;

@@ -4,9 +4,10 @@
 // destruction only once no handler runs. Windows are opened and closed through the registry
 // (Register.h), never by new and delete.
 
+#include <QAbstractButton>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 namespace forms {
@@ -32,8 +33,19 @@ public:
     // Key preview: the window sees every key before its controls (key codes and shift mask of the
     // old runtime, see Tasten.h). True when the key is used up. F1 opens the help topic.
     virtual bool Form_KeyDown(int KeyCode, int Shift);
-    // A window whose OK button is its default and cancel button: Enter and Esc press it.
-    void OKKnopf(std::function<void()> ok) { ok_ = std::move(ok); }
+
+    // The keyboard rule of the old forms, for every window alike: Enter presses the command button
+    // that has the focus, otherwise the default button; Esc presses the cancel button. A window
+    // only names its two buttons (none, one, or the same for both).
+    void Standardknopf(QAbstractButton* knopf) { standard_ = knopf; }
+    void Abbruchknopf(QAbstractButton* knopf) { abbruch_ = knopf; }
+    // OK as the default and the cancel button.
+    void OKKnopf(QAbstractButton* ok) {
+        Standardknopf(ok);
+        Abbruchknopf(ok);
+    }
+    // Enter or Esc by that rule, before the key preview sees the key; true when a button took it.
+    bool Knopftaste(int KeyCode);
     // The help topic of this window; empty for a window without one.
     virtual std::string Hilfethema() const { return {}; }
 
@@ -80,7 +92,7 @@ private:
     QWidget* fläche_;
     Titelleiste* leiste_ = nullptr;
     QPixmap bild_;
-    std::function<void()> ok_;
+    QPointer<QAbstractButton> standard_, abbruch_;
     bool geladen_ = false;
     bool imEntladen_ = false;
 };

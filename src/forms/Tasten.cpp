@@ -1,6 +1,8 @@
 #include "forms/Tasten.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace forms {
 
@@ -106,6 +108,12 @@ Taste Tastencode(const QKeyEvent& e) {
         }
     }
     return t;
+}
+
+bool NimmtZeilenumbruch(const QWidget* w) {
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    return false;
 }
 
 bool& TasteWiederholt() {

@@ -2,6 +2,7 @@
 // Key codes and the shift mask of the old runtime, which the windows' key handlers test.
 
 class QKeyEvent;
+class QWidget;
 
 namespace forms {
 
@@ -26,5 +27,8 @@ Taste Tastencode(const QKeyEvent& e);
 // While a window's key handler runs: true for a key the keyboard repeats because it is held down, so
 // that a handler can act on every real press and skip the repeats.
 bool& TasteWiederholt();
+
+// A text box of several lines that the player can type in: it keeps its Enter for the new line.
+bool NimmtZeilenumbruch(const QWidget* w);
 
 } // namespace forms

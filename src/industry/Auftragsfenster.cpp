@@ -5,7 +5,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "industry/Erweiterung.h"
 #include "industry/Rezeptzeilen.h"
 #include "industry/frmFE.h"
@@ -111,15 +110,6 @@ void Auftragsfenster::Form_Load() {
     LinienZeigen(Line, start.linien);
     // A step-down may have given something back.
     forms::Auffrischen(forms::Anzeige::Arbeitskräfte | forms::Anzeige::Lager);
-}
-
-bool Auftragsfenster::Form_KeyDown(int KeyCode, int Shift) {
-    // With the focus on "Erweitern", Enter presses it: the default button stands back for it.
-    if (KeyCode == forms::vbKeyReturn && cmdErweitern && focusWidget() == cmdErweitern) {
-        cmdErweitern_Click();
-        return true;
-    }
-    return Gebäudefenster::Form_KeyDown(KeyCode, Shift);
 }
 
 void Auftragsfenster::Slider_Change(int i) {

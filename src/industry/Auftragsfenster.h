@@ -50,7 +50,6 @@ class Auftragsfenster : public Gebäudefenster {
 public:
     explicit Auftragsfenster(const Auftragsentwurf& entwurf);
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
 
     // The order handler of Slider1 (or Slider) and of Slider2.
     void Slider_Change(int i);

@@ -12,7 +12,7 @@ Gebäudefenster::Gebäudefenster(const Gebäudeentwurf& e)
     FlächeTwips(e.Breite, e.Höhe);
     cmdOK = forms::Farbknopf(Fläche(), "OK", e.OkLeft, e.OkTop, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void Gebäudefenster::Einrichten() {

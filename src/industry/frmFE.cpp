@@ -5,7 +5,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "industry/Erweiterung.h"
 #include "industry/Rezeptzeilen.h"
 #include "state/Spielzustand.h"
@@ -22,6 +21,8 @@ frmFE::frmFE() : forms::Form(forms::Rahmen::Werkzeug) {
     cmdAbbrechen = forms::Farbknopf(f, "Abbrechen", 360, 2040, 1335, 495);
     QObject::connect(cmdErweitern, &QPushButton::clicked, [this] { cmdErweitern_Click(); });
     QObject::connect(cmdAbbrechen, &QPushButton::clicked, [this] { cmdAbbrechen_Click(); });
+    Standardknopf(cmdErweitern);
+    Abbruchknopf(cmdAbbrechen);
     for (int i = 0; i < 10; ++i) {
         const int left = Lefts[i % 5], top = i < 5 ? 360 : 1080;
         pic[i] = new forms::Bildfeld(f);
@@ -45,22 +46,6 @@ void frmFE::Form_Load() {
     for (int i = 0; i < bedarf.stahlLinien; ++i) Line[i]->show();
     for (int i = 0; i < bedarf.bauholzLinien; ++i) Line[5 + i]->show();
     forms::Zentrieren(*this);
-}
-
-bool frmFE::Form_KeyDown(int KeyCode, int Shift) {
-    // "Erweitern" is the default button, "Abbrechen" the cancel button.
-    if (KeyCode == forms::vbKeyReturn) {
-        if (focusWidget() == cmdAbbrechen)
-            cmdAbbrechen_Click();
-        else if (cmdErweitern->isEnabled())
-            cmdErweitern_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdAbbrechen_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmFE::cmdErweitern_Click() {

@@ -15,7 +15,6 @@ class frmFE : public forms::Form {
 public:
     frmFE();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Fabrik erweitern"; }
 
     void cmdErweitern_Click();

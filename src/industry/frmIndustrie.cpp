@@ -219,13 +219,6 @@ bool frmIndustrie::Form_KeyDown(int KeyCode, int Shift) {
         forms::Unload(*this);
         return true;
     }
-    // Enter presses the building button that has the focus, as the old buttons did.
-    if (KeyCode == forms::vbKeyReturn) {
-        if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget())) {
-            knopf->click();
-            return true;
-        }
-    }
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 

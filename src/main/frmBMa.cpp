@@ -66,6 +66,7 @@ frmBMa::frmBMa() : forms::Form(forms::Rahmen::Werkzeug) {
     QObject::connect(cmdBMl, &QPushButton::clicked, [this] { cmdBMl_Click(); });
     QObject::connect(cmdBMd, &QPushButton::clicked, [this] { cmdBMd_Click(); });
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
     QObject::connect(optSortiert, &QRadioButton::clicked, [this] { optSortiert_Click(); });
     QObject::connect(optUnsortiert, &QRadioButton::clicked, [this] { optUnsortiert_Click(); });
 }

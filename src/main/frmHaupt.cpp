@@ -256,6 +256,7 @@ frmHaupt::frmHaupt() : forms::Form(forms::Rahmen::Fest), dienste_(Hauptfensterdi
     QObject::connect(cmdSpeichern, &QPushButton::clicked, [this] { cmdSpeichern_Click(); });
     QObject::connect(cmdLaden, &QPushButton::clicked, [this] { cmdLaden_Click(); });
     QObject::connect(cmdZurück, &QPushButton::clicked, [this] { cmdZurück_Click(); });
+    Abbruchknopf(cmdZurück);
     QObject::connect(CheckAS, &QCheckBox::clicked, [this] { CheckAS_Click(); });
     QObject::connect(CheckKH, &QCheckBox::clicked, [this] { CheckKH_Click(); });
     QObject::connect(SliderLLG, &QSlider::valueChanged, [this] { SliderLLG_Change(); });

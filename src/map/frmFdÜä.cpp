@@ -4,7 +4,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "map/Uebersicht.h"
 #include "map/frmKarte.h"
 #include "map/frmÜbersicht.h"
@@ -108,6 +107,8 @@ frmFdÜä::frmFdÜä() {
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     QObject::connect(cmdZurücksetzen, &QPushButton::clicked, [this] { cmdZurücksetzen_Click(); });
     QObject::connect(cmdAbbrechen, &QPushButton::clicked, [this] { cmdAbbrechen_Click(); });
+    Standardknopf(cmdOK);
+    Abbruchknopf(cmdAbbrechen);
 }
 
 void frmFdÜä::Form_Load() {
@@ -122,18 +123,6 @@ void frmFdÜä::Form_Load() {
     Arbeitsfarben = spiel().Übersichtsfarbe;
     lstFelder->setCurrentRow(0);
     forms::Zentrieren(*this);
-}
-
-bool frmFdÜä::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode == forms::vbKeyReturn) {
-        cmdOK_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdAbbrechen_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 int frmFdÜä::Gewählt() const {

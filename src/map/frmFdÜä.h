@@ -16,7 +16,6 @@ class frmFdÜä : public forms::Form {
 public:
     frmFdÜä();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Farben der Übersicht ändern"; }
 
     void lstFelder_Click();

@@ -3,7 +3,6 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "platform/Zahlen.h"
 
 #include <QFrame>
@@ -65,21 +64,13 @@ Schlachtergebnisfenster::Schlachtergebnisfenster(const char* caption, int breite
     }
     cmdOK = forms::Farbknopf(Fläche(), "OK", breite / 2 - 727, höhe - 495 - 600, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void Schlachtergebnisfenster::Form_Load() {
     forms::Hintergrund(*this);
     forms::ObenHalten(*this);
     forms::Zentrieren(*this);
-}
-
-bool Schlachtergebnisfenster::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button.
-    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape) {
-        cmdOK_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void Schlachtergebnisfenster::cmdOK_Click() {

@@ -22,7 +22,6 @@ public:
     Schlachtergebnisfenster(const char* caption, int breite, int höhe,
                             const std::vector<const char*>& reihen);
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Schlachtergebnis (Militär oder Schiffe)"; }
 
     void cmdOK_Click();

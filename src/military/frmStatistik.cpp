@@ -87,7 +87,7 @@ frmStatistik::frmStatistik() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = forms::Farbknopf(f, "OK", 3060, 7200, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmStatistik::Form_Load() {

@@ -3,7 +3,6 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "map/frmÜbersicht.h"
 #include "platform/Hilfe.h"
@@ -15,7 +14,6 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <algorithm>
 
@@ -85,6 +83,8 @@ frmKartewählen::frmKartewählen() : forms::Form(forms::Rahmen::Fest) {
     QObject::connect(cmdÜbersichtanzeigen, &QPushButton::clicked, [this] { cmdÜbersichtanzeigen_Click(); });
     QObject::connect(cmdKartestarten, &QPushButton::clicked, [this] { cmdKartestarten_Click(); });
     QObject::connect(cmdZurück, &QPushButton::clicked, [this] { cmdZurück_Click(); });
+    Standardknopf(cmdKartestarten);
+    Abbruchknopf(cmdZurück);
 }
 
 void frmKartewählen::Form_Load() {
@@ -94,23 +94,6 @@ void frmKartewählen::Form_Load() {
     Füllen(lstSK, karten.Standard);
     Füllen(lstSkK, karten.Selbstgemacht);
     forms::Zentrieren(*this);
-}
-
-bool frmKartewählen::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdZurück_Click();
-        return true;
-    }
-    if (KeyCode == forms::vbKeyReturn) {
-        // Enter presses the default button, unless another button has the focus.
-        auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (knopf && knopf->window() == this && knopf != cmdKartestarten)
-            knopf->click();
-        else
-            cmdKartestarten_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmKartewählen::Form_Unload(int&) {

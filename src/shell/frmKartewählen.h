@@ -14,7 +14,6 @@ public:
     frmKartewählen();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Karte wählen"; }
 
     void lstSK_Click();

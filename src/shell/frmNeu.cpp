@@ -3,7 +3,6 @@
 #include "forms/Fensterbau.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "forms/Titelleiste.h"
 #include "platform/Host.h"
 #include "platform/Zufall.h"
@@ -32,6 +31,7 @@ frmNeu::frmNeu() : forms::Form(forms::Rahmen::Fest) {
     QObject::connect(cmdZufälligeKarte, &QPushButton::clicked, [this] { cmdZufälligeKarte_Click(); });
     QObject::connect(cmdKartewählen, &QPushButton::clicked, [this] { cmdKartewählen_Click(); });
     QObject::connect(cmdZurück, &QPushButton::clicked, [this] { cmdZurück_Click(); });
+    Abbruchknopf(cmdZurück);
 }
 
 void frmNeu::Form_Load() {
@@ -41,14 +41,6 @@ void frmNeu::Form_Load() {
     HauptstadtVorhanden = 0;
     forms::Zentrieren(*this);
     cmdZufälligeKarte->setFocus();
-}
-
-bool frmNeu::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdZurück_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmNeu::Form_Unload(int&) {

@@ -11,7 +11,6 @@ public:
     frmNeu();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Neu"; }
 
     void cmdZufälligeKarte_Click();

@@ -17,6 +17,7 @@ frmPunkte::frmPunkte() : forms::Form(forms::Rahmen::Werkzeug) {
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdOK = forms::Farbknopf(Fläche(), "OK", 3060, 4740, 1935, 435);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmPunkte::Form_Load() {

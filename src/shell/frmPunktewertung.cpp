@@ -52,6 +52,7 @@ frmPunktewertung::frmPunktewertung() : forms::Form(forms::Rahmen::Werkzeug) {
     QObject::connect(cmdDrucken, &QPushButton::clicked, [this] { cmdDrucken_Click(); });
     QObject::connect(cmdFertig, &QPushButton::clicked, [this] { cmdFertig_Click(); });
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmPunktewertung::Form_Load() {

@@ -100,6 +100,7 @@ frmBankwesen::frmBankwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     SSTabBankwesen->addTab(kredit, "Kreditwesen");
     cmdOK = forms::Farbknopf(f, "OK", 4200, 9900, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 
     // ---- Kreditwesen ----
     const QColor knopfgrau = palette().color(QPalette::Button);
@@ -259,7 +260,5 @@ void frmBankwesen::cmdOK_Click() {
 bool frmBankwesen::Form_KeyDown(int KeyCode, int Shift) {
     // Every press of a key counts; a key held down does not open the topic again and again.
     if (forms::TasteWiederholt()) return false;
-    // OK is the default and the cancel button; Enter on another button presses that one.
-    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
     return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

@@ -3,7 +3,6 @@
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
 #include "forms/Strich.h"
-#include "forms/Tasten.h"
 #include "platform/Hilfe.h"
 #include "platform/Zahlen.h"
 #include "state/Spielzustand.h"
@@ -119,6 +118,7 @@ frmHandelsbuch::frmHandelsbuch() : forms::Form(forms::Rahmen::Werkzeug) {
     QObject::connect(cmdL, &QPushButton::clicked, [this] { cmdL_Click(); });
     QObject::connect(cmdR, &QPushButton::clicked, [this] { cmdR_Click(); });
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmHandelsbuch::Zeilenreihe(int r, bool sichtbar) {
@@ -256,10 +256,4 @@ void frmHandelsbuch::Form_Unload(int&) {
     const forms::Sanduhrzeit sanduhr;
     if (abschluss_ && CheckSpeichern->isChecked()) EintragAnhängen(*abschluss_);
     spiel().HandelsbuchSpeichern = CheckSpeichern->isChecked() ? 0 : 1;
-}
-
-bool frmHandelsbuch::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button; Enter on another button presses that one.
-    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }

@@ -20,7 +20,6 @@ public:
     frmHandelsbuch();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Handelsbuch"; }
 
     // The main window's part when it shows the book for browsing: from turn 2 on the turn box and

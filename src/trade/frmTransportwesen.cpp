@@ -5,7 +5,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "forms/Twips.h"
 #include "platform/Zahlen.h"
 #include "services/Meldungen.h"
@@ -55,6 +54,7 @@ frmTransportwesen::frmTransportwesen() : forms::Form(forms::Rahmen::Werkzeug) {
     }
     cmdOK = forms::Farbknopf(f, "OK", 5640, 7440, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmTransportwesen::Form_Load() {
@@ -92,13 +92,6 @@ void frmTransportwesen::Form_Load() {
         lblTransportkapazitätN->setText(forms::Anzeigetext(ü.Wagenfehlbedarf));
         Rot(lblTransportkapazitätN, true);
     }
-}
-
-bool frmTransportwesen::Form_KeyDown(int KeyCode, int Shift) {
-    // OK is the default and the cancel button (Enter on another button presses that one); every
-    // other key but F1 does nothing here.
-    if (forms::OKTaste(*this, KeyCode, cmdOK)) return true;
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmTransportwesen::cmdOK_Click() {

@@ -16,7 +16,6 @@ class frmTransportwesen : public forms::Form {
 public:
     frmTransportwesen();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Transportwesen"; }
 
     void cmdOK_Click();

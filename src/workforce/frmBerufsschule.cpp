@@ -68,7 +68,7 @@ frmBerufsschule::frmBerufsschule() : forms::Form(forms::Rahmen::Werkzeug) {
     Picture1 = forms::Beschriftung(f, {}, 360, 1080, 5775, 3975);
     cmdOK = forms::Farbknopf(f, "OK", 5640, 6240, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
     Line0 = new forms::Strich(f, 6360, 0, 6360, 6000, Qt::black);
     Line00 = new forms::Strich(f, 6360, 2520, 12720, 2520, Qt::black);
 

@@ -5,7 +5,6 @@
 #include "forms/Hauptfenster.h"
 #include "forms/Konventionen.h"
 #include "forms/Register.h"
-#include "forms/Tasten.h"
 #include "industry/frmIndustrie.h"
 #include "platform/Hilfe.h"
 #include "platform/Zahlen.h"
@@ -57,6 +56,8 @@ frmEa::frmEa() : forms::Form(forms::Rahmen::Werkzeug) {
     cmdAbbrechen = forms::Farbknopf(Fläche(), "Abbrechen", 3000, 1560, 1935, 495);
     QObject::connect(cmdAuflösen, &QPushButton::clicked, [this] { cmdAuflösen_Click(); });
     QObject::connect(cmdAbbrechen, &QPushButton::clicked, [this] { cmdAbbrechen_Click(); });
+    // Any way of closing the dialog but "Auflösen" changes nothing.
+    Abbruchknopf(cmdAbbrechen);
 }
 
 void frmEa::Form_Load() {
@@ -69,15 +70,6 @@ void frmEa::Form_Load() {
     lblAe->setText("0");
     forms::Zentrieren(*this);
     SliderAE->setFocus();
-}
-
-bool frmEa::Form_KeyDown(int KeyCode, int Shift) {
-    // Any way of closing the dialog but "Auflösen" changes nothing.
-    if (KeyCode == forms::vbKeyEscape) {
-        cmdAbbrechen_Click();
-        return true;
-    }
-    return forms::Form::Form_KeyDown(KeyCode, Shift);
 }
 
 void frmEa::SliderAE_Change() {

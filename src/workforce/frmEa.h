@@ -14,7 +14,6 @@ class frmEa : public forms::Form {
 public:
     frmEa();
     void Form_Load() override;
-    bool Form_KeyDown(int KeyCode, int Shift) override;
     std::string Hilfethema() const override { return "Einheit auflösen"; }
 
     void SliderAE_Change();

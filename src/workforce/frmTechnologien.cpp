@@ -40,7 +40,7 @@ frmTechnologien::frmTechnologien() : forms::Form(forms::Rahmen::Werkzeug) {
     }
     cmdOK = forms::Farbknopf(f, "OK", 4200, 8040, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmTechnologien::Form_Load() {

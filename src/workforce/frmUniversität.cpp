@@ -113,7 +113,7 @@ frmUniversität::frmUniversität() : forms::Form(forms::Rahmen::Werkzeug) {
 
     cmdOK = forms::Farbknopf(Fläche(), "OK", 5460, 5520, 1455, 495);
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
-    OKKnopf([this] { cmdOK_Click(); });
+    OKKnopf(cmdOK);
 }
 
 void frmUniversität::Form_Load() {

@@ -57,22 +57,20 @@ protected:
     }
 };
 
-// Enter presses the focused button, as the industry window's buildings do; OK is the window's default.
+// A window with a building button and OK as its default and cancel button.
 class frmHalten : public forms::Form {
 public:
     frmHalten() {
         knopf = new forms::Schaltfläche("Gebäude", Fläche());
         QObject::connect(knopf, &QPushButton::clicked, [this] { ++gedrückt; });
-        OKKnopf([this] { ++ok; });
+        auto* okKnopf = new forms::Schaltfläche("OK", Fläche());
+        QObject::connect(okKnopf, &QPushButton::clicked, [this] { ++ok; });
+        OKKnopf(okKnopf);
         feld->setFocusPolicy(Qt::StrongFocus);
         FlächeTwips(3000, 2000);
     }
     bool Form_KeyDown(int KeyCode, int Shift) override {
         tasten.push_back({KeyCode, forms::TasteWiederholt()});
-        if (KeyCode == forms::vbKeyReturn && focusWidget() == knopf) {
-            knopf->click();
-            return true;
-        }
         return Form::Form_KeyDown(KeyCode, Shift);
     }
     forms::Schaltfläche* knopf;
@@ -192,7 +190,7 @@ TEST_F(Registertest, AHeldKeyPressesAButtonOrOKOnce) {
     };
     for (const Fall fall : {Fall{Qt::Key_Return, true, false, 1, 0}, Fall{Qt::Key_Return, true, true, 1, 0},
                             Fall{Qt::Key_Return, false, false, 0, 1}, Fall{Qt::Key_Space, true, false, 1, 0},
-                            Fall{Qt::Key_Space, true, true, 1, 0}}) {
+                            Fall{Qt::Key_Space, true, true, 1, 0}, Fall{Qt::Key_Escape, true, false, 0, 1}}) {
         SCOPED_TRACE(QTest::toString(fall.taste) + std::string(fall.markiert ? " marked" : " unmarked"));
         auto* f = forms::Show<frmHalten>();
         QApplication::setActiveWindow(f);
