@@ -10,9 +10,35 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 namespace forms {
+
+namespace {
+
+// Fusion, with the default button framed in black as the old system drew it: in a message box the
+// player sees which button Enter presses. Our own command buttons paint themselves.
+class Spielstil : public QProxyStyle {
+public:
+    Spielstil() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, maler, widget);
+        const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButtonBevel || !knopf || !(knopf->features & QStyleOptionButton::DefaultButton))
+            return;
+        maler->save();
+        maler->setPen(QPen(Qt::black, 1));
+        maler->setBrush(Qt::NoBrush);
+        maler->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        maler->restore();
+    }
+};
+
+} // namespace
 
 void DeutschEinstellen() {
     // The game speaks German on any desktop: dates, numbers and Qt's own dialogs.
@@ -23,7 +49,7 @@ void DeutschEinstellen() {
 void AnwendungEinrichten(QApplication& anwendung) {
     anwendung.setQuitOnLastWindowClosed(false);
     // One look on every desktop; the buttons draw their own colours on it.
-    anwendung.setStyle(QStyleFactory::create("Fusion"));
+    anwendung.setStyle(new Spielstil);
     // The old system font is not on Linux; its nearest metric twin is Liberation Sans, where the
     // style-hint fallback would take a much wider face and cut the captions short.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

@@ -82,6 +82,7 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, plattform:
     switch (knöpfe) {
     case plattform::Knöpfe::OK:
         knopf(QMessageBox::Ok, "OK");
+        box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
         break;
     case plattform::Knöpfe::JaNein:

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -256,6 +257,29 @@ TEST(DeutscheDialoge, MessageBoxesAndTheInputBoxSpeakGerman) {
     EXPECT_EQ(datei->labelText(QFileDialog::Accept), "Speichern");
     EXPECT_EQ(datei->labelText(QFileDialog::Reject), "Abbrechen");
     EXPECT_TRUE(forms::DeutscheTexteLaden()) << "Qt's own German texts (qt6-translations-l10n)";
+}
+
+// As on the old system, the button that Enter presses is framed in black; the frame goes with the focus.
+TEST(DeutscheDialoge, TheButtonEnterPressesIsFramed) {
+    auto gerahmt = [](QPushButton* k) {
+        const QImage bild = k->grab().toImage();
+        return QColor(bild.pixel(0, bild.height() / 2)) == Qt::black &&
+               QColor(bild.pixel(bild.width() / 2, 0)) == Qt::black;
+    };
+    for (auto knöpfe : {plattform::Knöpfe::OK, plattform::Knöpfe::JaNein,
+                        plattform::Knöpfe::WiederholenAbbrechen, plattform::Knöpfe::OKAbbrechen}) {
+        auto box = forms::Meldungsfenster("x", knöpfe, plattform::Symbol::Keins, "t");
+        box->show();
+        QApplication::setActiveWindow(box.get());
+        for (QAbstractButton* k : box->buttons())
+            EXPECT_EQ(gerahmt(static_cast<QPushButton*>(k)), k == box->defaultButton())
+                << k->text().toStdString();
+        if (box->buttons().size() < 2) continue;
+        auto* anderer = static_cast<QPushButton*>(
+            box->buttons()[0] == box->defaultButton() ? box->buttons()[1] : box->buttons()[0]);
+        anderer->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(gerahmt(anderer)) << "the focused button is the one Enter presses";
+    }
 }
 
 TEST(Sanduhrzeit, EveryWayOutLeavesTheNormalPointer) {
