@@ -1,6 +1,6 @@
 #pragma once
 // The application object of the game and its tests: it hands every key to the window before its
-// controls (key preview), lets a held Enter or Space press a button only once, and destroys closed
+// controls (key preview), lets a held Enter, Esc or Space press a button only once, and destroys closed
 // windows once no handler runs any more.
 
 #include <QApplication>
