@@ -333,7 +333,7 @@ TEST_F(Spielstandfenster, ANameTooLongInBytesIsRefusedBeforeAnythingIsWrittenAnd
         skript().Dateinamen.push_back(f.gewählt.string());
         SpielSpeichern();
         if (!f.grund) {
-            // Saved twice: the second replaces the first under the same name.
+            // Saved twice: a name this near the limit is replaced by way of a short sibling.
             meldungen().Dazu("Holz-Kauf: 4");
             skript().Dateinamen.push_back(f.gewählt.string());
             SpielSpeichern();
@@ -409,6 +409,7 @@ TEST_F(Spielstandfenster, ACommitTheSystemRefusesIsToldAndOnlyAFullDiskOrADriveE
             EXPECT_EQ(versuche, 2);
             EXPECT_TRUE(Gelesen("spiel.sav")) << f.fehlernummer;
             EXPECT_TRUE(meldungen().Leer());
+            EXPECT_EQ(Dateien()[1], vorher.dateien[1] + "Holz-Kauf: 3\r\n") << "logged once, after the retry";
         }
         EXPECT_FALSE(temporär);
         EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"spiel.sav"}));
