@@ -28,6 +28,7 @@
 
 #include <QTest>
 #include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -365,15 +366,15 @@ TEST_F(Spielstandfenster, ANameTooLongInBytesIsRefusedBeforeAnythingIsWrittenAnd
 TEST_F(Spielstandfenster, ACommitTheSystemRefusesIsToldAndOnlyAFullDiskOrADriveErrorOffersRetry) {
     struct Fall {
         int fehlernummer;
-        const char* grund; // nullptr: the write-error dialog
+        std::string grund; // empty: the write-error dialog
     };
     const Fall fälle[] = {
         {ENAMETOOLONG, "Der Name ist zu lang."},
         {EACCES, "Sie dürfen in diesen Ordner oder diese Datei nicht schreiben."},
-        {EXDEV, "Das System meldet: Invalid cross-device link."},
-        {ENOSPC, nullptr},
-        {EDQUOT, nullptr},
-        {EIO, nullptr},
+        {EXDEV, "Das System meldet: " + std::string(std::strerror(EXDEV)) + "."}, // in its own words
+        {ENOSPC, ""},
+        {EDQUOT, ""},
+        {EIO, ""},
     };
     const std::string pfad = (ordner / "spiel.sav").string();
     bool temporär = false;
@@ -397,7 +398,7 @@ TEST_F(Spielstandfenster, ACommitTheSystemRefusesIsToldAndOnlyAFullDiskOrADriveE
         skript().Antworten.push_back(plattform::Antwort::Wiederholen);
         SpielSpeichern();
         ASSERT_EQ(skript().Meldungen.size(), 1u) << f.fehlernummer;
-        if (f.grund) {
+        if (!f.grund.empty()) {
             EXPECT_EQ(skript().Meldungen[0].Text,
                       "Der Spielstand konnte nicht gespeichert werden: " + pfad + "\n\n" + f.grund);
             EXPECT_TRUE(skript().Dateimanager.empty()) << f.fehlernummer << ": no write-error dialog";
