@@ -1,5 +1,7 @@
 // How long a page step of the tutorial takes: 63 steps forward and 63 back through the pages of
-// the built Tutorial.lumo, each making its page and reading its pictures anew.
+// the built Tutorial.lumo, each making its page and reading its pictures anew. Measured is the wall
+// time, what the player waits for: the pictures are decoded on helper threads, whose time the main
+// thread's CPU time would leave out.
 
 #include "tutorial/Tutorial.h"
 #include "Arbeitsordner.h"
@@ -27,7 +29,7 @@ void Blättern(benchmark::State& state) {
     state.counters["Schritt"] = benchmark::Counter(state.iterations() * 126.0,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(Blättern)->Unit(benchmark::kMillisecond);
+BENCHMARK(Blättern)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -143,7 +143,8 @@ std::string QtHost::Eingabe(const std::string& frage, const std::string& titel, 
 
 namespace {
 
-// Qt's file list writes sizes and dates in the desktop's language, not in the program's.
+// Qt's file list writes sizes and dates in the desktop's language, not in the program's, and takes
+// the type of a file from the desktop, which knows ".sav" as another program's data file.
 class DeutscheDateiliste : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -154,6 +155,9 @@ public:
         const QLocale deutsch;
         if (index.column() == Größenspalte && !dateien->isDir(quelle))
             return deutsch.formattedDataSize(dateien->size(quelle));
+        if (index.column() == Typspalte && !dateien->isDir(quelle) &&
+            dateien->filePath(quelle).endsWith(".sav", Qt::CaseInsensitive))
+            return QStringLiteral("Spielstand");
         if (index.column() == Datumsspalte)
             return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
@@ -161,6 +165,7 @@ public:
 
 private:
     static constexpr int Größenspalte = 1;
+    static constexpr int Typspalte = 2;
     static constexpr int Datumsspalte = 3;
 };
 

@@ -1,5 +1,6 @@
 #include "savegame/Speichervorgang.h"
 
+#include "platform/Dateifehler.h"
 #include "platform/Host.h"
 #include "platform/Programmordner.h"
 #include "savegame/Code.h"
@@ -11,8 +12,6 @@
 #include "state/Laufzeit.h"
 #include "state/Spielzustand.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -25,61 +24,39 @@ std::filesystem::path Zieldatei() {
     return pfad;
 }
 
-// Why a file could not be created, in the player's words.
-std::string Grund(int fehlernummer) {
-    switch (fehlernummer) {
-    case 0:
-        return {};
-    case EACCES:
-    case EPERM:
-        return "Sie dürfen in diesen Ordner oder diese Datei nicht schreiben.";
-    case EROFS:
-        return "Das Laufwerk ist schreibgeschützt.";
-    case ENOSPC:
-    case EDQUOT:
-        return "Auf dem Laufwerk ist kein Platz mehr frei.";
-    case ENOENT:
-        return "Den Ordner gibt es nicht.";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist eine Datei, kein Ordner.";
-    case EISDIR:
-        return "Unter diesem Namen steht schon ein Ordner.";
-    case ENAMETOOLONG:
-        return "Der Name ist zu lang.";
-    case EMFILE:
-    case ENFILE:
-        return "Es sind zu viele Dateien geöffnet.";
-    case EIO:
-        return "Das Laufwerk meldet einen Schreibfehler.";
-    // Anything rarer in the system's own words, which it gives in English.
-    default:
-        return "Das System meldet: " + std::string(std::strerror(fehlernummer)) + ".";
-    }
+// A refusal is no full disk: the game goes on, also in the turn end, and nothing has changed.
+void NichtGespeichert(const std::filesystem::path& pfad, int fehlernummer) {
+    plattform::host().Meldung(NichtGespeichertText(pfad.string(), fehlernummer), plattform::Knöpfe::OK,
+                              plattform::Symbol::Ausruf, "Spiel speichern");
 }
 
 } // namespace
 
 std::string NichtGespeichertText(const std::string& pfad, int fehlernummer) {
-    const std::string grund = Grund(fehlernummer);
+    const std::string grund = plattform::Dateifehlergrund(pfad, fehlernummer);
     return "Der Spielstand konnte nicht gespeichert werden: " + pfad + (grund.empty() ? "" : "\n\n" + grund);
 }
 
 void SpielSpeichernAusführen(Meldungen& ListLauf) {
     const std::filesystem::path pfad = Zieldatei();
     if (pfad.empty()) return;
-    WarteschlangeProtokollieren(ListLauf);
-    const std::string text = SpielstandText(spiel(), ArbeitslistenLesen(), code());
+    // The system would refuse such a name only when the finished file is put in place.
+    if (const int fehler = plattform::Namenslänge(pfad)) return NichtGespeichert(pfad, fehler);
+    // The queued lines stand in the file's log at once and go into meldung.lst only once the file is
+    // in place, so that a refused save leaves the queue and the log as they were.
+    const std::vector<std::string> wartend = ListLauf.Alle();
+    const std::string text = SpielstandText(spiel(), ArbeitslistenLesen(wartend), code());
     for (;;) {
         auto ziel = SpeicherzielFür(pfad);
-        // A file that cannot be created is no full disk: the game goes on, also in the turn end.
-        if (!ziel->Öffnen()) {
-            plattform::host().Meldung(NichtGespeichertText(pfad.string(), ziel->Fehlernummer()),
-                                      plattform::Knöpfe::OK, plattform::Symbol::Ausruf, "Spiel speichern");
-            return;
-        }
-        if (ziel->Schreiben(text) && ziel->Festschreiben()) return;
-        // Before the dialog: its Cancel ends the program without running a destructor.
+        if (!ziel->Öffnen()) return NichtGespeichert(pfad, ziel->Fehlernummer());
+        const bool geschrieben = ziel->Schreiben(text);
+        if (geschrieben && ziel->Festschreiben())
+            return WarteschlangeProtokollieren(ListLauf, wartend.size());
+        // Before any box: the write-error dialog's Cancel ends the program without running a destructor.
         ziel->Verwerfen();
+        // The system has the last word on the name: what freeing space cannot cure is refused.
+        const int fehler = geschrieben ? ziel->Fehlernummer() : 0;
+        if (fehler != 0 && !plattform::Wiederholbar(fehler)) return NichtGespeichert(pfad, fehler);
         if (!SchreibfehlerBehandeln()) return;
     }
 }

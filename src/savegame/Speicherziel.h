@@ -13,11 +13,11 @@ public:
     // False when the temporary file cannot be created: the folder is gone, or the folder or the
     // target may not be written.
     virtual bool Öffnen() = 0;
-    // The system's error number (errno) of a failed Öffnen; 0 when none is known.
+    // The system's error number (errno) of a failed Öffnen or Festschreiben; 0 when none is known.
     virtual int Fehlernummer() const { return 0; }
     virtual bool Schreiben(std::string_view bytes) = 0;
-    // Puts the file in place. False when it could not be completed (a full disk): the target is as
-    // before and the temporary file is gone.
+    // Puts the file in place. False when it could not be completed (a full disk, a name the system
+    // refuses only now): the target is as before and the temporary file is gone.
     virtual bool Festschreiben() = 0;
     // Removes the temporary file; the target stays as it was.
     virtual void Verwerfen() = 0;

@@ -28,6 +28,7 @@ inline constexpr int Feldzeichen = 5;
 inline constexpr std::array<std::string_view, Arbeitsdateien.size()> Blockenden = {"*", "", "", "", "",
                                                                                    "",  "", "", ""};
 inline constexpr size_t Handelsbuchblock = 0;
+inline constexpr size_t Meldungsblock = 1;
 inline constexpr size_t ErsterKursblock = 4;
 
 namespace spielstand_detail {

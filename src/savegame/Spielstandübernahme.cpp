@@ -1,17 +1,27 @@
 #include "savegame/Spielstandübernahme.h"
 
 #include "platform/Programmordner.h"
+#include "platform/Zeilen.h"
 #include "savegame/Spielstandformat.h"
 #include "services/Arbeitsdateien.h"
 #include "services/Listendateien.h"
+#include "services/Meldungen.h"
 #include "services/Zeilenschreiber.h"
 #include "state/Laufzeit.h"
 
-Arbeitslisten ArbeitslistenLesen() {
+static_assert(Arbeitsdateien[Meldungsblock] == Meldungsdatei);
+
+Arbeitslisten ArbeitslistenLesen(const std::vector<std::string>& Meldungsnachtrag) {
     Arbeitslisten listen;
-    for (size_t i = 0; i < Arbeitsdateien.size(); ++i)
-        listen[i] =
-            plattform::ZeilenLesen(plattform::Datei(Arbeitsdateien[i])).value_or(std::vector<std::string>{});
+    for (size_t i = 0; i < Arbeitsdateien.size(); ++i) {
+        std::string text = plattform::DateiLesen(plattform::Datei(Arbeitsdateien[i])).value_or(std::string{});
+        // Split as the log will read after the append, also where its last line has no end yet.
+        if (i == Meldungsblock)
+            for (const std::string& zeile : Meldungsnachtrag) (text += zeile) += "\r\n";
+        const auto zeilen = plattform::ZeilenTeilen(text);
+        listen[i].reserve(zeilen.size());
+        for (std::string_view zeile : zeilen) listen[i].emplace_back(zeile);
+    }
     return listen;
 }
 

@@ -5,8 +5,9 @@
 
 struct Laufzeit;
 
-// The nine working lists of the program folder; a missing one reads as empty.
-Arbeitslisten ArbeitslistenLesen();
+// The nine working lists of the program folder; a missing one reads as empty. The lines still
+// queued for the message log stand at its end, as they will once they are appended to it.
+Arbeitslisten ArbeitslistenLesen(const std::vector<std::string>& Meldungsnachtrag = {});
 
 // Every file emptied and written line by line through the line writer.
 void ArbeitslistenSchreiben(const Arbeitslisten& listen);

@@ -4,6 +4,9 @@
 #include "services/Listendateien.h"
 #include "services/Zeilenschreiber.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void Meldungen::Dazu(std::string zeile) {
     zeilen_.push_back(std::move(zeile));
 }
@@ -27,11 +30,15 @@ Meldungen& meldungen() {
     return ListLauf;
 }
 
-void WarteschlangeProtokollieren(Meldungen& ListLauf) {
-    if (ListLauf.Leer()) return;
+void WarteschlangeProtokollieren(Meldungen& ListLauf, size_t anzahl) {
+    anzahl = std::min(anzahl, ListLauf.Anzahl());
+    if (anzahl == 0) return;
     auto log = ListeÖffnen(Meldungsdatei, plattform::Modus::Append);
     if (!log) return;
+    std::vector<std::string> zeilen = ListLauf.Alle();
+    zeilen.resize(anzahl);
     // The queue stays whole while the write-error dialog of another write is open.
-    if (ZeilenSchreiben(*log, ListLauf.Alle())) ListLauf.Leeren();
+    if (ZeilenSchreiben(*log, zeilen))
+        for (size_t i = 0; i < anzahl; ++i) ListLauf.Entnehmen();
     log->Schließen();
 }

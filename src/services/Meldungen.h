@@ -35,5 +35,6 @@ Meldungen& meldungen();
 // The message log, where the ticker writes every line it shows.
 inline constexpr std::string_view Meldungsdatei = "meldung.lst";
 
-// What a save does first: every queued line into the log, oldest first; the queue is empty afterwards.
-void WarteschlangeProtokollieren(Meldungen& ListLauf);
+// What a save does once its file is in place: the queued lines that the file's log holds (the oldest
+// `anzahl`, all of them by default) into the log, oldest first, and out of the queue.
+void WarteschlangeProtokollieren(Meldungen& ListLauf, size_t anzahl = SIZE_MAX);

@@ -82,11 +82,12 @@ TEST(Speicherdialog, EinVorhandenerSpielstandWirdMitUndOhneEndungErstNachgefragt
     }
 }
 
-// Qt's file list writes size and date in the desktop's language; the game's list writes them in
-// German.
-TEST(Dateidialog, DieListeZeigtGrößeUndDatumDeutsch) {
+// Qt's file list writes size and date in the desktop's language and calls a save game what the
+// desktop calls other ".sav" files; the game's list writes them in German and names its own.
+TEST(Dateidialog, DieListeZeigtGrößeTypUndDatumDeutsch) {
     Testordner ordner;
     ordner.Schreiben("mid.sav", std::string(20000, 'x'));
+    std::filesystem::create_directory(ordner / "alt.sav");
     auto dialog = forms::Dateifenster(false, ordner.Pfad().string(), Spielstandfilter);
     dialog->show();
     ASSERT_NE(dialog->proxyModel(), nullptr);
@@ -104,4 +105,9 @@ TEST(Dateidialog, DieListeZeigtGrößeUndDatumDeutsch) {
     auto text = [&](int spalte) { return zeile.siblingAtColumn(spalte).data().toString().toStdString(); };
     EXPECT_EQ(text(1), deutsch.formattedDataSize(20000).toStdString());
     EXPECT_EQ(text(3), deutsch.toString(info.lastModified(), QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(text(2), "Spielstand");
+    const QModelIndex ordnerzeile = dialog->proxyModel()->mapFromSource(
+        dateien->index(QString::fromStdString((ordner / "alt.sav").string())));
+    ASSERT_TRUE(ordnerzeile.isValid());
+    EXPECT_NE(ordnerzeile.siblingAtColumn(2).data().toString().toStdString(), "Spielstand") << "a folder";
 }

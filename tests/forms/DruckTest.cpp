@@ -80,3 +80,31 @@ TEST_F(Drucken, DeclinedCancelledOrUnwritableNothingIsWritten) {
     EXPECT_NE(skript().Meldungen[1].Text.find(gesperrt + " konnte nicht geschrieben werden"),
               std::string::npos);
 }
+
+// The file dialog counts characters, the system bytes: the same answer as a save gets, and no file.
+TEST_F(Drucken, ANameTheSystemRefusesIsToldWithItsReasonAndNoFileIsLeft) {
+    std::string ä130;
+    for (int i = 0; i < 130; ++i) ä130 += "ä";
+    std::filesystem::create_directory(ordner / "ordner.pdf");
+    struct Fall {
+        std::string name, grund;
+    };
+    const Fall fälle[] = {
+        {ä130, "Der Name ist zu lang."},
+        {"fehlt/aus.pdf", "Den Ordner gibt es nicht."},
+        {"ordner.pdf", "Unter diesem Namen steht schon ein Ordner."},
+    };
+    for (const Fall& f : fälle) {
+        skript().Meldungen.clear();
+        skript().Antworten = {plattform::Antwort::Ja};
+        skript().Dateinamen = {(ordner / f.name).string()};
+        EXPECT_FALSE(forms::Ausdrucken(Auftrag(3)));
+        ASSERT_EQ(skript().Meldungen.size(), 2u) << f.name;
+        const std::string datei = (ordner / f.name).string() + (f.name.ends_with(".pdf") ? "" : ".pdf");
+        EXPECT_EQ(skript().Meldungen[1].Text, "Die Datei " + datei +
+                                                  " konnte nicht geschrieben werden. Die Ausgabe wurde nicht "
+                                                  "gespeichert.\n\n" +
+                                                  f.grund);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << f.name;
+    }
+}

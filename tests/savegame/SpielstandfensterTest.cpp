@@ -22,10 +22,13 @@
 #include "services/Arbeitsdateien.h"
 #include "services/Meldungen.h"
 #include "shell/frmMenü.h"
+#include "state/Laufzeit.h"
 #include "trade/frmTransportwesen.h"
 #include "trade/frmWaren.h"
 
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +76,15 @@ protected:
         return namen;
     }
     static const frmHauptSteuerelemente& Steuer(frmHaupt* h) { return h->Steuerelemente(); }
+
+    // What a refused save leaves as it was: the game, the queue and the working lists.
+    struct Spielbild {
+        Spielzustand zustand;
+        Laufzeit lauf;
+        std::vector<std::string> warteschlange, dateien;
+        bool operator==(const Spielbild&) const = default;
+    };
+    Spielbild Bild() const { return {spiel(), laufzeit(), meldungen().Alle(), Dateien()}; }
 };
 
 // ---- Saving ----
@@ -87,7 +99,7 @@ TEST_F(Spielstandfenster, ACancelledSaveWritesAndLogsNothing) {
     EXPECT_TRUE(skript().Meldungen.empty());
 }
 
-TEST_F(Spielstandfenster, ASaveLogsTheQueuedLinesFirstSoThatTheFileHoldsTheWholeLog) {
+TEST_F(Spielstandfenster, ASaveTakesTheQueuedLinesIntoTheFileAndTheLogSoThatTheFileHoldsTheWholeLog) {
     ordner.Schreiben("meldung.lst", "alt\r\n");
     for (const char* z : {"a", "b", "c"}) meldungen().Dazu(z);
     Wählen("spiel"); // typed without extension
@@ -211,8 +223,10 @@ TEST_F(Spielstandfenster, ATargetThatCannotBeCreatedIsToldWithItsReasonAndTheTur
 struct Vollziel : Speicherziel {
     std::unique_ptr<Speicherziel> echt;
     bool beimFestschreiben = false;
+    int fehlernummer = ENOSPC; // of the failed commit
     bool* temporär = nullptr;
     bool Öffnen() override { return *temporär = echt->Öffnen(); }
+    int Fehlernummer() const override { return fehlernummer; }
     bool Schreiben(std::string_view b) override {
         if (beimFestschreiben) return echt->Schreiben(b);
         echt->Schreiben(b.substr(0, b.size() / 2));
@@ -279,6 +293,128 @@ TEST_F(Spielstandfenster, AFullDiskKeepsTheEarlierSaveUntilRetryWritesTheWholeFi
             EXPECT_FALSE(temporärBeimDialog) << fall << ": the temporary file removed before the box";
             EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"spiel.sav"})) << fall;
         }
+}
+
+std::string Mal(int n, std::string_view zeichen) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += zeichen;
+    return s;
+}
+
+// The file dialog counts characters, the system bytes: an "ä" is two of them, and a name has at most
+// 255, the whole path fewer than 4096.
+TEST_F(Spielstandfenster, ANameTooLongInBytesIsRefusedBeforeAnythingIsWrittenAndNothingChanges) {
+    // Folders nested until a file name of 100 bytes takes the path past the limit.
+    std::filesystem::path tief = ordner.Pfad();
+    while (tief.native().size() + 1 + 100 < 4096) tief /= std::string(99, 'o');
+    std::filesystem::create_directories(tief);
+    struct Fall {
+        std::filesystem::path gewählt, datei; // as the dialog gives it, as it is written
+        const char* grund;                    // nullptr: it saves
+    };
+    const std::filesystem::path längster = ordner / (Mal(251, "a") + ".sav");
+    const Fall fälle[] = {
+        {längster, längster, nullptr},
+        {ordner / (Mal(252, "a") + ".sav"), ordner / (Mal(252, "a") + ".sav"), "Der Name ist zu lang."},
+        {ordner / Mal(130, "ä"), ordner / (Mal(130, "ä") + ".sav"), "Der Name ist zu lang."},
+        {tief / (Mal(96, "a") + ".sav"), tief / (Mal(96, "a") + ".sav"), "Der Pfad ist zu lang."},
+    };
+    int ziele = 0;
+    SpeicherzielherstellerSetzen([&](const std::filesystem::path& p) {
+        ++ziele;
+        return Dateiziel(p);
+    });
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        ziele = 0;
+        meldungen().Leeren();
+        for (const char* z : {"Holz-Kauf: 3", "Kohle-Kauf: 1"}) meldungen().Dazu(z);
+        const Spielbild vorher = Bild();
+        const std::set<std::string> inhalt = Ordnerinhalt();
+        skript().Dateinamen.push_back(f.gewählt.string());
+        SpielSpeichern();
+        if (!f.grund) {
+            // Saved twice: a name this near the limit is replaced by way of a short sibling.
+            meldungen().Dazu("Holz-Kauf: 4");
+            skript().Dateinamen.push_back(f.gewählt.string());
+            SpielSpeichern();
+            EXPECT_TRUE(skript().Meldungen.empty());
+            EXPECT_TRUE(meldungen().Leer());
+            EXPECT_EQ(Dateien()[1], "Holz-Kauf: 3\r\nKohle-Kauf: 1\r\nHolz-Kauf: 4\r\n");
+            const Spielstandlesung lesung = Gelesen(f.datei.filename());
+            ASSERT_TRUE(lesung) << lesung.Fehler.Grund;
+            EXPECT_EQ(lesung.Stand->Listen[1].size(), 3u);
+            std::set<std::string> erwartet = inhalt;
+            erwartet.insert(f.datei.filename());
+            EXPECT_EQ(Ordnerinhalt(), erwartet) << "no sibling left";
+            std::filesystem::remove(f.datei);
+            continue;
+        }
+        ASSERT_EQ(skript().Meldungen.size(), 1u) << f.datei.filename();
+        EXPECT_EQ(skript().Meldungen[0].Titel, "Spiel speichern");
+        EXPECT_EQ(skript().Meldungen[0].Text,
+                  "Der Spielstand konnte nicht gespeichert werden: " + f.datei.string() + "\n\n" + f.grund);
+        EXPECT_EQ(ziele, 0) << f.datei.filename() << ": refused before the temporary file";
+        EXPECT_TRUE(skript().Dateimanager.empty()) << "no write-error dialog";
+        EXPECT_TRUE(Bild() == vorher) << f.datei.filename();
+        EXPECT_EQ(Ordnerinhalt(), inhalt);
+        EXPECT_TRUE(std::filesystem::is_empty(tief));
+    }
+}
+
+// The system has the last word: it may refuse the name only when the finished file is put in place.
+TEST_F(Spielstandfenster, ACommitTheSystemRefusesIsToldAndOnlyAFullDiskOrADriveErrorOffersRetry) {
+    struct Fall {
+        int fehlernummer;
+        std::string grund; // empty: the write-error dialog
+    };
+    const Fall fälle[] = {
+        {ENAMETOOLONG, "Der Name ist zu lang."},
+        {EACCES, "Sie dürfen in diesen Ordner oder diese Datei nicht schreiben."},
+        {EXDEV, "Das System meldet: " + std::string(std::strerror(EXDEV)) + "."}, // in its own words
+        {ENOSPC, ""},
+        {EDQUOT, ""},
+        {EIO, ""},
+    };
+    const std::string pfad = (ordner / "spiel.sav").string();
+    bool temporär = false;
+    for (const Fall& f : fälle) {
+        skript().Zurücksetzen();
+        ordner.Schreiben("spiel.sav", "früher");
+        meldungen().Leeren();
+        meldungen().Dazu("Holz-Kauf: 3");
+        const Spielbild vorher = Bild();
+        int versuche = 0;
+        SpeicherzielherstellerSetzen([&](const std::filesystem::path& p) -> std::unique_ptr<Speicherziel> {
+            if (versuche++ > 0) return Dateiziel(p);
+            auto ziel = std::make_unique<Vollziel>();
+            ziel->echt = Dateiziel(p);
+            ziel->beimFestschreiben = true;
+            ziel->fehlernummer = f.fehlernummer;
+            ziel->temporär = &temporär;
+            return ziel;
+        });
+        skript().Dateinamen.push_back(pfad);
+        skript().Antworten.push_back(plattform::Antwort::Wiederholen);
+        SpielSpeichern();
+        ASSERT_EQ(skript().Meldungen.size(), 1u) << f.fehlernummer;
+        if (!f.grund.empty()) {
+            EXPECT_EQ(skript().Meldungen[0].Text,
+                      "Der Spielstand konnte nicht gespeichert werden: " + pfad + "\n\n" + f.grund);
+            EXPECT_TRUE(skript().Dateimanager.empty()) << f.fehlernummer << ": no write-error dialog";
+            EXPECT_EQ(versuche, 1);
+            EXPECT_TRUE(Bild() == vorher) << f.fehlernummer;
+            EXPECT_EQ(ordner.Lesen("spiel.sav"), "früher");
+        } else {
+            EXPECT_EQ(skript().Meldungen[0].Titel, "Fehler beim Schreiben in Datei!") << f.fehlernummer;
+            EXPECT_EQ(versuche, 2);
+            EXPECT_TRUE(Gelesen("spiel.sav")) << f.fehlernummer;
+            EXPECT_TRUE(meldungen().Leer());
+            EXPECT_EQ(Dateien()[1], vorher.dateien[1] + "Holz-Kauf: 3\r\n") << "logged once, after the retry";
+        }
+        EXPECT_FALSE(temporär);
+        EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"spiel.sav"}));
+    }
 }
 
 // ---- Loading ----
