@@ -40,6 +40,23 @@ namespace {
 QWidget* Vordergrund() {
     return QApplication::activeWindow();
 }
+
+// A word longer than a line, such as a long file name, may break anywhere instead of being cut off
+// at the box's edge: an invisible break chance after every few dozen characters of it.
+QString Umbrechbar(const QString& text) {
+    constexpr int Stück = 60;
+    QString ergebnis;
+    int lauf = 0;
+    for (const QChar c : text) {
+        ergebnis += c;
+        lauf = c.isSpace() ? 0 : lauf + 1;
+        if (lauf >= Stück && !c.isHighSurrogate()) {
+            ergebnis += QChar(0x200B);
+            lauf = 0;
+        }
+    }
+    return ergebnis;
+}
 } // namespace
 
 bool DeutscheTexteLaden() {
@@ -60,7 +77,7 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, plattform:
                                              plattform::Symbol symbol, const std::string& titel) {
     auto box = std::make_unique<QMessageBox>(Vordergrund());
     box->setWindowTitle(Anzeigetext(titel));
-    box->setText(Anzeigetext(text));
+    box->setText(Umbrechbar(Anzeigetext(text)));
     switch (symbol) {
     case plattform::Symbol::Keins:
         box->setIcon(QMessageBox::NoIcon);
