@@ -10,9 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace forms {
 
@@ -38,19 +35,6 @@ public:
 private:
     bool sanduhr_;
 };
-
-// Whether the system lets the file be written, asked by opening it as QPrinter will: after QPrinter
-// errno is not the file's. 0 or the error number; a file that was missing is left created, empty.
-int Öffnungsfehler(const std::string& datei, bool& angelegt) {
-    // Not blocked by a pipe under that name that nobody reads.
-    const int art = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(datei.c_str(), art | O_CREAT | O_EXCL, 0666);
-    angelegt = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = ::open(datei.c_str(), art);
-    if (fd < 0) return errno;
-    ::close(fd);
-    return 0;
-}
 
 } // namespace
 
@@ -100,7 +84,8 @@ bool Ausdrucken(const plattform::Druckauftrag& a) {
     if (!Anzeigetext(datei).endsWith(".pdf", Qt::CaseInsensitive)) datei += ".pdf";
     bool angelegt = false;
     int fehler = plattform::Namenslänge(datei);
-    if (fehler == 0) fehler = Öffnungsfehler(datei, angelegt);
+    // Asked before QPrinter writes: after it, errno is not the file's.
+    if (fehler == 0) fehler = plattform::Schreibprobe(datei, angelegt);
     if (fehler == 0) {
         if (PdfSchreiben(a, datei)) return true;
         // Broken off while it was written (a full disk): no reason that can be told for sure.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace plattform {
@@ -73,6 +74,17 @@ std::string Dateifehlergrund(const std::filesystem::path& datei, int fehlernumme
     default:
         return "Das System meldet: " + std::string(std::strerror(fehlernummer)) + ".";
     }
+}
+
+int Schreibprobe(const std::filesystem::path& datei, bool& angelegt) {
+    // Not blocked by a pipe under that name that nobody reads.
+    const int art = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(datei.c_str(), art | O_CREAT | O_EXCL, 0666);
+    angelegt = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(datei.c_str(), art);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
 }
 
 bool Wiederholbar(int fehlernummer) {

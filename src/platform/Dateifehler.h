@@ -19,6 +19,10 @@ int Namenslänge(const std::filesystem::path& datei);
 // told apart from a path too long.
 std::string Dateifehlergrund(const std::filesystem::path& datei, int fehlernummer);
 
+// Whether the system lets the file be written, asked by opening it for writing: 0 or the error
+// number (errno). A file that was missing is left created and empty, and `angelegt` says so.
+int Schreibprobe(const std::filesystem::path& datei, bool& angelegt);
+
 // A full disk, a full quota or the drive's own write error: freeing space or another try may cure
 // it, so the write-error dialog offers to retry. Every other refusal stays however often it is tried.
 bool Wiederholbar(int fehlernummer);
